@@ -1,0 +1,115 @@
+#include "engine/engine.h"
+
+#include <random>
+
+#include "engine/audio/listener.h"
+#include "engine/core/delayed_calls.h"
+#include "engine/core/random.h"
+#include "engine/core/routine_scheduler.h"
+#include "engine/core/static_reset.h"
+#include "engine/io/config.h"
+#include "engine/io/folders.h"
+#include "engine/io/preferences.h"
+#include "engine/io/web.h"
+#include "engine/scene/assembly.h"
+#include "engine/scene/destruction.h"
+#include "engine/scene/lifecycle.h"
+#include "engine/scene/resource_library.h"
+#include "engine/scene/scene_loader.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tween.h"
+
+namespace Kerbside {
+
+// Each may use those above it, from its constructor to its destructor.
+struct Engine::Facilities {
+  explicit Facilities(EngineOptions options) : Options(std::move(options)) {}
+
+  void FinishDestruction() {
+    Destroyer.DestroyDue();
+    Destroyer.FreeMemory();
+  }
+
+  EngineOptions Options;
+  Application App{Options.IsEditor, Options.OpenLink};
+  Log::Redirect LogRedirect{Options.Sink};
+  Clock Time{Options.WallClock};
+  Random Dice{Options.Seed ? *Options.Seed : std::random_device()()};
+  Folders Paths{Options.DataFolder, Options.AssetFolder};
+  Config Deployment{Options.ConfigOverlay};
+  Preferences Stored;
+  Web Network{Config::Get("CaFile"), Options.IsOnline};
+  Listener Ear;
+  RoutineScheduler Routines;
+  DelayedCallScheduler Calls;
+  TweenRunner Tweens;
+  ResourceLibrary Resources{Options.Content};
+  Lifecycle Callbacks;
+  Assembly Builder;
+  World Objects;
+  Destruction Destroyer;
+  SceneLoader Loader{Options.Content};
+};
+
+Engine::Engine(EngineOptions options)
+    : _facilities(std::make_unique<Facilities>(std::move(options))) {
+  Facilities& f = *_facilities;
+  f.Loader.RequireScene(f.Options.FirstScene);
+
+  StaticReset::RunAll();
+  for (const auto& hook : f.Options.Content.StartupHooks) Guarded("a start-up hook", hook);
+  f.Loader.LoadFirstScene(f.Options.FirstScene);
+  f.FinishDestruction();
+}
+
+Engine::~Engine() {
+  Facilities& f = *_facilities;
+  Application::Quit();
+  f.Callbacks.AnnounceQuit();
+  f.Loader.DestroyEverything();
+  f.FinishDestruction();
+  Preferences::Save();
+}
+
+void Engine::RunFrame(double realSeconds) {
+  Facilities& f = *_facilities;
+  f.Time.BeginFrame(realSeconds, Application::IsInBackground());
+  f.Routines.BeginFrame();
+
+  f.Callbacks.StartNewComponents();
+  while (f.Time.NextPhysicsStep()) f.Callbacks.RunPass(Pass::PhysicsStep);
+  f.Callbacks.RunPass(Pass::Frame);
+
+  f.Routines.ResumeDue();
+  f.Calls.RunDue();
+  f.Tweens.Advance();
+  f.Network.Poll();
+
+  f.Callbacks.RunPass(Pass::CameraStep);
+  f.Callbacks.RunPass(Pass::Gui);
+
+  f.Routines.ResumeAtEndOfFrame();
+  f.FinishDestruction();
+  f.Loader.ApplyRequests();
+  // Again, so that what an arriving scene destroys as it is created never starts.
+  f.FinishDestruction();
+}
+
+void Engine::SetInBackground(bool isInBackground) {
+  if (isInBackground == Application::IsInBackground()) return;
+  _facilities->App.SetInBackground(isInBackground);
+  _facilities->Callbacks.AnnouncePause(isInBackground);
+  if (isInBackground) Preferences::Save();  // the system may end the process without a word
+}
+
+void Engine::SetFocus(bool hasFocus) {
+  if (hasFocus == Application::HasFocus()) return;
+  _facilities->App.SetFocus(hasFocus);
+  _facilities->Callbacks.AnnounceFocus(hasFocus);
+}
+
+void Engine::SetOnline(bool isOnline) { _facilities->Network.SetOnline(isOnline); }
+
+bool Engine::IsWaitingForNetwork() const { return _facilities->Network.HasOpenTransfers(); }
+
+}  // namespace Kerbside

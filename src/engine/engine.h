@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/application.h"
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/scene/catalog.h"
+
+namespace Kerbside {
+
+// Everything an engine takes from outside. What is left empty comes from the system.
+struct EngineOptions {
+  Catalog Content;
+  std::string FirstScene;
+
+  std::filesystem::path DataFolder;
+  std::filesystem::path AssetFolder;
+  // Laid over the asset folder's config.json.
+  std::filesystem::path ConfigOverlay;
+
+  std::optional<uint64_t> Seed;
+  std::optional<bool> IsOnline;
+  std::function<WallTime()> WallClock;
+  LogSink Sink;
+  LinkOpener OpenLink;
+  bool IsEditor = false;
+};
+
+// One run of the game, from start-up to quit. There can be one at a time, and any number in a row.
+// Its host owns the loop and the passing of time; none of its functions may be called by a script.
+class Engine {
+ public:
+  // Resets static state, runs the start-up hooks and loads the first scene. Throws when that scene
+  // is unknown or the configuration cannot be read.
+  explicit Engine(EngineOptions options);
+  // Quits: tells the components, destroys everything and saves the preferences.
+  ~Engine();
+
+  // `realSeconds` have passed since the last frame.
+  void RunFrame(double realSeconds);
+
+  // Frames go on in the background, but scaled time stands still.
+  void SetInBackground(bool isInBackground);
+  void SetFocus(bool hasFocus);
+  void SetOnline(bool isOnline);
+
+  // A host with a virtual clock keeps to real time while this holds.
+  bool IsWaitingForNetwork() const;
+
+ private:
+  struct Facilities;
+
+  std::unique_ptr<Facilities> _facilities;
+};
+
+}  // namespace Kerbside

@@ -1,0 +1,96 @@
+#include "engine/io/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <system_error>
+
+#include "engine/core/format.h"
+
+namespace Kerbside {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Descriptor {
+ public:
+  Descriptor(const fs::path& path, int flags)
+      : _number(open(path.c_str(), flags | O_CLOEXEC, 0600)) {}
+  ~Descriptor() {
+    if (IsOpen()) close(_number);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+
+  bool IsOpen() const { return _number >= 0; }
+  int Number() const { return _number; }
+
+ private:
+  int _number;
+};
+
+// Returns the system's error number, or 0.
+int WriteDurably(const fs::path& path, std::string_view content) {
+  const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+  if (!file.IsOpen()) return errno;
+  while (!content.empty()) {
+    const ssize_t written = write(file.Number(), content.data(), content.size());
+    if (written < 0 && errno != EINTR) return errno;
+    if (written > 0) content.remove_prefix(static_cast<size_t>(written));
+  }
+  return fsync(file.Number()) == 0 ? 0 : errno;
+}
+
+}  // namespace
+
+FileError::FileError(std::string_view verb, const fs::path& path, int errorNumber)
+    : std::runtime_error(Format("Cannot {0} '{1}': {2}.", verb, path.string(),
+                                std::generic_category().message(errorNumber))) {}
+
+std::string ReadFile(const fs::path& path) {
+  const Descriptor file(path, O_RDONLY);
+  if (!file.IsOpen()) throw FileError("read", path, errno);
+  std::string content;
+  char buffer[16 * 1024];
+  while (const ssize_t count = read(file.Number(), buffer, sizeof(buffer))) {
+    if (count < 0 && errno != EINTR) throw FileError("read", path, errno);
+    if (count > 0) content.append(buffer, static_cast<size_t>(count));
+  }
+  return content;
+}
+
+Json ReadJsonFile(const fs::path& path) {
+  try {
+    return Json::Parse(ReadFile(path));
+  } catch (const JsonError& error) {
+    throw JsonError(Format("'{0}': {1}", path.string(), error.what()));
+  }
+}
+
+void ReplaceFile(const fs::path& path, std::string_view content) {
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
+  std::error_code ignored;  // the write then fails, with a better message
+  fs::create_directories(folder, ignored);
+
+  // One fixed name, so that what a crash leaves behind is reused and never piles up.
+  const fs::path temporary = path.string() + ".tmp";
+  int error = WriteDurably(temporary, content);
+  if (error == 0 && std::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
+  if (error != 0) {
+    unlink(temporary.c_str());
+    throw FileError("write", path, error);
+  }
+
+  const Descriptor directory(folder, O_RDONLY | O_DIRECTORY);
+  if (directory.IsOpen()) fsync(directory.Number());
+}
+
+fs::path SetAside(const fs::path& path) {
+  fs::path aside = path.string() + ".bad";
+  if (std::rename(path.c_str(), aside.c_str()) != 0) throw FileError("set aside", path, errno);
+  return aside;
+}
+
+}  // namespace Kerbside

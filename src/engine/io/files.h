@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "engine/io/json.h"
+
+namespace Kerbside {
+
+// Its message names the file and the system's reason.
+class FileError : public std::runtime_error {
+ public:
+  FileError(std::string_view verb, const std::filesystem::path& path, int errorNumber);
+};
+
+std::string ReadFile(const std::filesystem::path& path);
+// Throws FileError, or a JsonError that names the file.
+Json ReadJsonFile(const std::filesystem::path& path);
+
+// All or nothing: whatever happens, even to the power, the file holds its old content or the new.
+// Creates missing folders.
+void ReplaceFile(const std::filesystem::path& path, std::string_view content);
+
+// Moves a damaged file to its name plus ".bad", replacing an earlier one, and returns that path.
+std::filesystem::path SetAside(const std::filesystem::path& path);
+
+}  // namespace Kerbside

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace Kerbside {
+
+class SceneObject;
+
+// Makes a scene's objects with SceneObject::Create.
+using SceneBuilder = std::function<void()>;
+// Fills in a new object.
+using TemplateBuilder = std::function<void(SceneObject& root)>;
+
+// Everything that can be asked for by name. Builders run inside an Assemble.
+struct Catalog {
+  template <class T>
+  using ByName = std::map<std::string, T, std::less<>>;
+
+  ByName<SceneBuilder> Scenes;
+  // By resource path.
+  ByName<TemplateBuilder> Templates;
+  // By resource path: JSON files, relative to the asset folder.
+  ByName<std::filesystem::path> SettingsFiles;
+  // Run in order, after the static resets and before the first scene loads.
+  std::vector<std::function<void()>> StartupHooks;
+};
+
+// A scene or resource was asked for that the catalog does not have.
+class UnknownResource : public std::invalid_argument {
+ public:
+  using invalid_argument::invalid_argument;
+};
+
+}  // namespace Kerbside

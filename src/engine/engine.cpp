@@ -3,14 +3,19 @@
 #include <random>
 
 #include "engine/audio/listener.h"
+#include "engine/audio/sound_source.h"
 #include "engine/core/delayed_calls.h"
 #include "engine/core/random.h"
 #include "engine/core/routine_scheduler.h"
 #include "engine/core/static_reset.h"
+#include "engine/input/input.h"
 #include "engine/io/config.h"
 #include "engine/io/folders.h"
 #include "engine/io/preferences.h"
 #include "engine/io/web.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/picture_output.h"
+#include "engine/render/render_scene.h"
 #include "engine/scene/assembly.h"
 #include "engine/scene/destruction.h"
 #include "engine/scene/lifecycle.h"
@@ -18,6 +23,9 @@
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/fonts.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/pointer_router.h"
 
 namespace Kerbside {
 
@@ -30,6 +38,16 @@ struct Engine::Facilities {
     Destroyer.FreeMemory();
   }
 
+  void Draw(PictureOutput& picture) {
+    constexpr int MostAttempts = 3;  // the atlas grows twice, and is then merely emptied
+    int attempts = 0;
+    do {
+      Overlay.Begin(Screen::Size());
+      Widgets.Paint(Overlay);
+    } while (++attempts <= MostAttempts && Typefaces.RenewAtlasIfFull());
+    picture.Draw(Visuals, Overlay);
+  }
+
   EngineOptions Options;
   Application App{Options.IsEditor, Options.OpenLink};
   Log::Redirect LogRedirect{Options.Sink};
@@ -39,7 +57,15 @@ struct Engine::Facilities {
   Config Deployment{Options.ConfigOverlay};
   Preferences Stored;
   Web Network{Config::Get("CaFile"), Options.IsOnline};
+  Screen Display{Options.ScreenSize};
+  Input Controls;
   Listener Ear;
+  SoundStage Sounds;
+  RenderScene Visuals;
+  Fonts Typefaces;
+  Layout Widgets;
+  PointerRouter Pointers;
+  DrawList Overlay;
   RoutineScheduler Routines;
   DelayedCallScheduler Calls;
   TweenRunner Tweens;
@@ -54,7 +80,7 @@ struct Engine::Facilities {
 Engine::Engine(EngineOptions options)
     : _facilities(std::make_unique<Facilities>(std::move(options))) {
   Facilities& f = *_facilities;
-  f.Loader.RequireScene(f.Options.FirstScene);
+  f.Options.Content.RequireScene(f.Options.FirstScene);
 
   StaticReset::RunAll();
   for (const auto& hook : f.Options.Content.StartupHooks) Guarded("a start-up hook", hook);
@@ -71,13 +97,19 @@ Engine::~Engine() {
   Preferences::Save();
 }
 
-void Engine::RunFrame(double realSeconds) {
+void Engine::RunFrame(double realSeconds, PictureOutput* picture, SoundOutput* sound) {
   Facilities& f = *_facilities;
   f.Time.BeginFrame(realSeconds, Application::IsInBackground());
   f.Routines.BeginFrame();
+  f.Controls.BeginFrame();
 
   f.Callbacks.StartNewComponents();
-  while (f.Time.NextPhysicsStep()) f.Callbacks.RunPass(Pass::PhysicsStep);
+  while (f.Time.NextPhysicsStep()) {
+    f.Controls.BeginPhysicsStep();
+    f.Callbacks.RunPass(Pass::PhysicsStep);
+    f.Controls.EndPhysicsStep();
+  }
+  f.Pointers.Dispatch();
   f.Callbacks.RunPass(Pass::Frame);
 
   f.Routines.ResumeDue();
@@ -86,7 +118,10 @@ void Engine::RunFrame(double realSeconds) {
   f.Network.Poll();
 
   f.Callbacks.RunPass(Pass::CameraStep);
+  const Ref<Camera> camera = Camera::Main();
+  f.Sounds.Advance(camera ? &camera->Object() : nullptr, sound);
   f.Callbacks.RunPass(Pass::Gui);
+  if (picture) f.Draw(*picture);
 
   f.Routines.ResumeAtEndOfFrame();
   f.FinishDestruction();
@@ -95,11 +130,17 @@ void Engine::RunFrame(double realSeconds) {
   f.FinishDestruction();
 }
 
+void Engine::Feed(InputEvent event) { _facilities->Controls.Queue(std::move(event)); }
+
+void Engine::Resize(PixelSize screenSize) { _facilities->Display.Resize(screenSize); }
+
 void Engine::SetInBackground(bool isInBackground) {
   if (isInBackground == Application::IsInBackground()) return;
   _facilities->App.SetInBackground(isInBackground);
   _facilities->Callbacks.AnnouncePause(isInBackground);
-  if (isInBackground) Preferences::Save();  // the system may end the process without a word
+  if (!isInBackground) return;
+  Feed(InputEvents::Cancel());
+  Preferences::Save();  // the system may end the process without a word
 }
 
 void Engine::SetFocus(bool hasFocus) {

@@ -10,9 +10,14 @@
 #include "engine/core/application.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/core/screen.h"
+#include "engine/input/input_event.h"
 #include "engine/scene/catalog.h"
 
 namespace Kerbside {
+
+class PictureOutput;
+class SoundOutput;
 
 // Everything an engine takes from outside. What is left empty comes from the system.
 struct EngineOptions {
@@ -24,6 +29,7 @@ struct EngineOptions {
   // Laid over the asset folder's config.json.
   std::filesystem::path ConfigOverlay;
 
+  PixelSize ScreenSize = Screen::DefaultSize;
   std::optional<uint64_t> Seed;
   std::optional<bool> IsOnline;
   std::function<WallTime()> WallClock;
@@ -42,10 +48,13 @@ class Engine {
   // Quits: tells the components, destroys everything and saves the preferences.
   ~Engine();
 
-  // `realSeconds` have passed since the last frame.
-  void RunFrame(double realSeconds);
+  // `realSeconds` have passed since the last frame. Either output may be missing in any frame.
+  void RunFrame(double realSeconds, PictureOutput* picture = nullptr, SoundOutput* sound = nullptr);
 
-  // Frames go on in the background, but scaled time stands still.
+  void Feed(InputEvent event);
+  void Resize(PixelSize screenSize);
+
+  // Frames go on in the background, but scaled time and sound stand still.
   void SetInBackground(bool isInBackground);
   void SetFocus(bool hasFocus);
   void SetOnline(bool isOnline);

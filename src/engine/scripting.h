@@ -4,6 +4,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/event.h"
+#include "engine/core/finally.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/core/ref.h"

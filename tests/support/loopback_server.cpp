@@ -4,6 +4,7 @@
 #include <openssl/x509v3.h>
 
 #include <csignal>
+#include <cstdlib>
 
 namespace Kerbside {
 namespace {
@@ -48,6 +49,7 @@ LoopbackServer::LoopbackServer(const TestCertificate& certificate)
 
 LoopbackServer::LoopbackServer(std::unique_ptr<httplib::Server> server, const std::string& scheme)
     : _server(std::move(server)) {
+  setenv("no_proxy", "127.0.0.1", 1);
   std::signal(SIGPIPE, SIG_IGN);         // clients hang up in mid-answer
   _server->set_keep_alive_max_count(1);  // or stopping would wait for idle connections
   _origin = scheme + "://127.0.0.1:" + std::to_string(_server->bind_to_any_port("127.0.0.1"));

@@ -4,7 +4,7 @@
 
 namespace Kerbside {
 
-// The master volume and the pause switch of all sound.
+// The master volume and the pause switch of all sound. Its place is the main camera's.
 class Listener : public Facility<Listener> {
  public:
   static float Volume() { return Current()._volume; }

@@ -13,7 +13,7 @@ CopyScope::CopyScope(const std::vector<const Tracked*>& originals) : _outer(_ope
   _pairs.reserve(originals.size());
   for (const Tracked* original : originals) {
     RefSlot& slot = RefSlot::Acquire();
-    _pairs.push_back({original->Key(), {&slot, slot.Generation}});
+    _pairs.push_back({original->TrackingKey(), {&slot, slot.Generation}});
   }
   std::ranges::sort(_pairs, {}, OriginalSlot);
   _open = this;

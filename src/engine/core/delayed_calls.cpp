@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/drop_expired.h"
 #include "engine/core/log.h"
 
 namespace Kerbside {
@@ -37,7 +38,7 @@ void DelayedCallSet::CancelIf(Predicate matches) {
   for (const auto& call : _calls) {
     if (matches(*call)) call->Expire();
   }
-  std::erase_if(_calls, [](const auto& call) { return !call->IsAlive(); });
+  DropExpired(_calls);
 }
 
 void DelayedCallSet::Cancel(std::string_view name) {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 
 #include "engine/core/ref.h"
@@ -43,7 +44,7 @@ class Handler {
   }
 
   // False for an empty handler and for one whose owner is dead.
-  explicit operator bool() const { return _call && (_owner || !_owner.Key().Slot); }
+  explicit operator bool() const { return _call && (_owner || !_owner.TrackingKey().Slot); }
 
   // Does nothing when the handler tests false. Exceptions reach the caller.
   void operator()(const Arguments&... arguments) const {
@@ -51,18 +52,23 @@ class Handler {
   }
 
   bool operator==(const Handler& other) const {
-    return _identity != Identity() && _identity == other._identity &&
-           _owner.Key() == other._owner.Key();
+    return _identity.Type && other._identity.Type && *_identity.Type == *other._identity.Type &&
+           _identity.Bytes == other._identity.Bytes &&
+           _owner.TrackingKey() == other._owner.TrackingKey();
   }
 
  private:
   struct Owned {};
-  using Identity = std::array<std::byte, sizeof(void (Owned::*)())>;
+  // The bytes of a pointer to a virtual method name only a slot, so its type counts too.
+  struct Identity {
+    const std::type_info* Type = nullptr;  // null for a lambda
+    std::array<std::byte, sizeof(void (Owned::*)())> Bytes{};
+  };
 
   template <class Owner, class Callable>
   Handler(const Ref<Owner>& owner, Callable callable, Owned) : _identity(IdentityOf(callable)) {
     if (!owner) return;
-    _owner = Ref<Tracked>::Cast(owner.Key().Slot->Target);
+    _owner = Ref<Tracked>::Cast(owner.TrackingKey().Slot->Target);
     _call = [callable](Tracked* target, const Arguments&... arguments) mutable {
       if constexpr (std::invocable<Callable&, Owner&, const Arguments&...>) {
         std::invoke(callable, *Ref<Owner>::Cast(target), arguments...);
@@ -87,7 +93,8 @@ class Handler {
   static Identity IdentityOf(const Callable& callable) {
     Identity identity{};
     if constexpr (std::is_member_pointer_v<Callable> || std::is_pointer_v<Callable>) {
-      std::memcpy(identity.data(), &callable, sizeof(callable));
+      identity.Type = &typeid(Callable);
+      std::memcpy(identity.Bytes.data(), &callable, sizeof(callable));
     }
     return identity;
   }

@@ -25,10 +25,11 @@ class Ref {
   Ref(std::nullptr_t) {}
 
   template <std::derived_from<Tracked> U>
-  Ref(U& target) requires std::convertible_to<U*, T*> : _key(target.Key()) {}
+  Ref(U& target) requires std::convertible_to<U*, T*> : _key(target.TrackingKey()) {}
 
   template <std::derived_from<Tracked> U>
-  Ref(U* target) requires std::convertible_to<U*, T*> : _key(target ? target->Key() : RefKey()) {}
+  Ref(U* target) requires std::convertible_to<U*, T*>
+      : _key(target ? target->TrackingKey() : RefKey()) {}
 
   template <class U>
   Ref(const Ref<U>& other) requires std::convertible_to<U*, T*>
@@ -42,7 +43,7 @@ class Ref {
   // `target` seen as a T; empty when it is null or no T.
   static Ref Cast(Tracked* target) {
     Ref result;
-    if (dynamic_cast<T*>(target)) result._key = target->Key();
+    if (dynamic_cast<T*>(target)) result._key = target->TrackingKey();
     return result;
   }
 
@@ -68,7 +69,7 @@ class Ref {
   // Equal when both name the same live target, or neither names one.
   friend bool operator==(const Ref& a, const Ref& b) { return a._key == b._key || (!a && !b); }
 
-  RefKey Key() const { return _key; }
+  RefKey TrackingKey() const { return _key; }
 
  private:
   template <class>

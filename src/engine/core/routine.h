@@ -20,6 +20,8 @@ class RunningRoutine;
 // Take parameters by value and write no routine as a lambda with captures: both would dangle after
 // the first wait. g++ 12 also miscompiles `co_await` inside a condition or around aggregate
 // temporaries, lambdas and ternaries, so let it stand alone and name anything intricate first.
+//
+// A stopped routine only has its locals destroyed: use Finally for what must be done in any case.
 class [[nodiscard]] Routine {
  public:
   struct promise_type;

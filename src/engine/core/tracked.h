@@ -36,7 +36,7 @@ class Tracked {
 
   // False once the object has been destroyed, even while its memory is still in use.
   bool IsAlive() const { return _key.IsAlive(); }
-  RefKey Key() const { return _key; }
+  RefKey TrackingKey() const { return _key; }
 
  protected:
   Tracked();

@@ -15,13 +15,13 @@ using Node = nlohmann::ordered_json;
 // searches an object's members one by one, so a hostile text could overflow the stack or stall it.
 class LimitCheck final : public nlohmann::json_sax<Node> {
  public:
-  bool null() override { return true; }
-  bool boolean(bool) override { return true; }
-  bool number_integer(number_integer_t) override { return true; }
-  bool number_unsigned(number_unsigned_t) override { return true; }
-  bool number_float(number_float_t, const string_t&) override { return true; }
-  bool string(string_t&) override { return true; }
-  bool binary(binary_t&) override { return true; }
+  bool null() override { return Count(); }
+  bool boolean(bool) override { return Count(); }
+  bool number_integer(number_integer_t) override { return Count(); }
+  bool number_unsigned(number_unsigned_t) override { return Count(); }
+  bool number_float(number_float_t, const string_t&) override { return Count(); }
+  bool string(string_t&) override { return Count(); }
+  bool binary(binary_t&) override { return Count(); }
   bool start_object(size_t) override { return Enter(); }
   bool end_object() override { return Leave(); }
   bool start_array(size_t) override { return Enter(); }
@@ -43,7 +43,13 @@ class LimitCheck final : public nlohmann::json_sax<Node> {
   }
 
  private:
+  bool Count() {
+    if (++_values <= Json::MostValues) return true;
+    throw JsonError(Format("The JSON has more than {0} values.", Json::MostValues));
+  }
+
   bool Enter() {
+    Count();
     _memberCounts.push_back(0);
     if (_memberCounts.size() <= Json::DeepestNesting) return true;
     throw JsonError(Format("JSON is nested deeper than {0} levels.", Json::DeepestNesting));
@@ -55,6 +61,7 @@ class LimitCheck final : public nlohmann::json_sax<Node> {
   }
 
   std::vector<int> _memberCounts;
+  int _values = 0;
 };
 
 [[noreturn]] void ThrowWrongKind(JsonKind expected, JsonKind found) {

@@ -32,6 +32,7 @@ class Json {
   using Member = std::pair<std::string, Json>;
 
   static constexpr int DeepestNesting = 64;
+  static constexpr int MostValues = 50'000;
   static constexpr int MostMembers = 1024;  // in one object
 
   static Json Parse(std::string_view text);
@@ -47,7 +48,9 @@ class Json {
   Json(double number);
   Json(std::same_as<bool> auto flag) : Json(FromBoolean(flag)) {}
   template <std::integral T>
-  Json(T number) requires(!std::same_as<T, bool>) : Json(FromInteger(number)) {}
+  Json(T number) requires(!std::same_as<T, bool>)
+      : Json(std::in_range<int64_t>(number) ? FromInteger(number)
+                                            : Json(static_cast<double>(number))) {}
 
   JsonKind Kind() const;
   bool IsNull() const { return Kind() == JsonKind::Null; }

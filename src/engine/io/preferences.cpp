@@ -48,7 +48,7 @@ void Preferences::Remove(std::string_view key) {
 
 void Preferences::Save() {
   Preferences& self = Current();
-  if (!self._hasUnsavedChanges) return;
+  if (!self._hasUnsavedChanges || self._isFileOutOfReach) return;
   std::vector<Json::Member> members;
   for (const auto& [key, value] : self._values) {
     members.emplace_back(key, std::visit([](const auto& held) { return Json(held); }, value));
@@ -69,9 +69,12 @@ Preferences::Preferences() {
       _values[key] =
           value.Kind() == JsonKind::String ? Value(value.AsText()) : ReadRecord<int>(value);
     }
-  } catch (const std::runtime_error& error) {
+  } catch (const JsonError& error) {
     _values.clear();
     SetDamagedFileAside(error);
+  } catch (const FileError& error) {
+    Log::Error(Format("The preferences are not kept in this run. {0}", error.what()));
+    _isFileOutOfReach = true;
   }
 }
 

@@ -27,7 +27,7 @@ class Preferences : public Facility<Preferences> {
   // A failure is an error line; the values stay, and the next Save tries again.
   static void Save();
 
-  // A damaged file is set aside with a warning.
+  // A damaged file is set aside with a warning. One that merely cannot be read now is left alone.
   Preferences();
 
  private:
@@ -39,6 +39,7 @@ class Preferences : public Facility<Preferences> {
 
   std::map<std::string, Value, std::less<>> _values;
   bool _hasUnsavedChanges = false;
+  bool _isFileOutOfReach = false;
 };
 
 }  // namespace Kerbside

@@ -5,6 +5,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Kerbside {
@@ -20,6 +21,9 @@ using TemplateBuilder = std::function<void(SceneObject& root)>;
 struct Catalog {
   template <class T>
   using ByName = std::map<std::string, T, std::less<>>;
+
+  // Throws UnknownResource, listing the scenes there are.
+  void RequireScene(std::string_view name) const;
 
   ByName<SceneBuilder> Scenes;
   // By resource path.

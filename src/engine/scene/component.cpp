@@ -12,7 +12,8 @@ std::string Component::TypeName() const { return Kerbside::TypeName(typeid(*this
 
 void Component::SetEnabled(bool isEnabled) {
   _isEnabled = isEnabled;
-  Lifecycle::Sync(*this);
+  // One that is waiting for its OnCreate keeps its turn.
+  if (_life != Life::Dormant) Lifecycle::Sync(*this);
 }
 
 RoutineHandle Component::Run(Routine routine) {

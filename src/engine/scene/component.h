@@ -97,6 +97,7 @@ class Component : public Tracked {
   bool _isEnabled = true;
   bool _isInPlay = false;
   bool _hasStarted = false;
+  bool _wasDeactivated = false;  // owes an OnDisable, even if its object is active again by then
   std::array<bool, PassCount> _ignoresPass{};
   std::array<int32_t, PassCount> _placeInPass{NotListed, NotListed, NotListed, NotListed};
   RoutineSet _routines;

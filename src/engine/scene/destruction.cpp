@@ -106,7 +106,6 @@ void Destruction::DestroyObjects(const std::vector<SceneObject*>& roots) {
 
 void Destruction::DestroyComponent(Component& component) {
   if (component._life == Component::Life::Destroying) return;
-  component.StopRoutines();
   Lifecycle::Retire(component);
   End(component);
 
@@ -118,8 +117,8 @@ void Destruction::DestroyComponent(Component& component) {
 
 void Destruction::End(Component& component) {
   component._life = Component::Life::Destroying;
-  component.CancelCalls();
   component.Expire();
+  component.CancelCalls();
 }
 
 }  // namespace Kerbside

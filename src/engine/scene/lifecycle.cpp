@@ -38,12 +38,16 @@ void Lifecycle::Sync(Component& component) {
     if (component._life == Life::Creating) component._life = Life::Created;
   }
 
-  const bool belongsInPlay =
-      component._life == Life::Created && component._isEnabled && object.IsActiveInScene();
-  if (belongsInPlay == component._isInPlay) return;
-  component._isInPlay = belongsInPlay;
+  if (std::exchange(component._wasDeactivated, false)) SetInPlay(component, false);
+  SetInPlay(component,
+            component._life == Life::Created && component._isEnabled && object.IsActiveInScene());
+}
 
-  if (belongsInPlay) {
+void Lifecycle::SetInPlay(Component& component, bool isInPlay) {
+  if (isInPlay == component._isInPlay) return;
+  component._isInPlay = isInPlay;
+
+  if (isInPlay) {
     if (component._hasStarted) {
       Current().JoinPasses(component);
     } else {
@@ -59,6 +63,7 @@ void Lifecycle::Sync(Component& component) {
 void Lifecycle::Retire(Component& component) {
   using Life = Component::Life;
   const Life life = std::exchange(component._life, Life::Destroying);
+  component.StopRoutines();
   Sync(component);
   if (life == Life::Creating || life == Life::Created) {
     Call(component, "OnDestroy", &Component::OnDestroy);

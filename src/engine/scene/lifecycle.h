@@ -14,7 +14,8 @@ class Lifecycle : public Facility<Lifecycle> {
  public:
   // Makes whichever of OnCreate, OnEnable and OnDisable the component is due. Safe to repeat.
   static void Sync(Component& component);
-  // OnDisable and OnDestroy, as far as they are due. The component gets no callback after these.
+  // Ends its routines, then makes its last callbacks: OnDisable and OnDestroy, as far as they are
+  // due.
   static void Retire(Component& component);
   static void Leave(Component& component, Pass pass);
 
@@ -43,6 +44,7 @@ class Lifecycle : public Facility<Lifecycle> {
   template <void (Component::*Callback)()>
   static void CallEach(const PassList& list, const char* name);
 
+  static void SetInPlay(Component& component, bool isInPlay);
   void JoinPasses(Component& component);
   void CloseGaps(Pass pass);
 

@@ -1,6 +1,6 @@
 #include "engine/scene/scene_loader.h"
 
-#include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "engine/core/format.h"
@@ -16,28 +16,19 @@ Routine SceneLoad::WaitFor(SceneLoad load) {
 }
 
 void SceneLoader::Load(std::string_view name, LoadMode mode) {
-  Current().RequireScene(name);
+  Current()._catalog.RequireScene(name);
   Current()._requests.push_back(
       SceneLoad({std::string(name), mode, false, SceneLoad::ReadyProgress}));
 }
 
 SceneLoad SceneLoader::LoadInBackground(std::string_view name, Activation activation) {
-  Current().RequireScene(name);
+  Current()._catalog.RequireScene(name);
   const SceneLoad load({std::string(name), LoadMode::Single, activation == Activation::Held, 0});
   Current()._requests.push_back(load);
   return load;
 }
 
 const std::string& SceneLoader::ActiveSceneName() { return World::ActiveScene().Name; }
-
-void SceneLoader::RequireScene(std::string_view name) const {
-  if (_catalog.Scenes.contains(name)) return;
-  std::string known;
-  for (const auto& [sceneName, builder] : _catalog.Scenes) {
-    known += known.empty() ? sceneName : ", " + sceneName;
-  }
-  throw UnknownResource(Format("There is no scene '{0}'. The scenes are: {1}.", name, known));
-}
 
 void SceneLoader::LoadFirstScene(const std::string& name) {
   World::ActiveScene().Name = name;
@@ -47,23 +38,35 @@ void SceneLoader::LoadFirstScene(const std::string& name) {
 
 void SceneLoader::ApplyRequests() {
   std::vector<SceneLoad> ready;
-  std::erase_if(_requests, [&](const SceneLoad& load) {
+  std::vector<SceneLoad> waiting;
+  for (SceneLoad& load : std::exchange(_requests, {})) {
     SceneLoad::State& state = *load._state;
     const bool wasReady = std::exchange(state.Progress, SceneLoad::ReadyProgress) > 0;
-    if (wasReady && !state.IsHeld) {
-      ready.push_back(load);
-      return true;
+    if (!wasReady || state.IsHeld) {
+      const bool canStillArrive = !state.IsHeld || load._state.use_count() > 1;
+      if (canStillArrive) waiting.push_back(std::move(load));
+      continue;
     }
-    const bool canNeverBeAllowed = state.IsHeld && load._state.use_count() == 1;
-    return canNeverBeAllowed;
-  });
-
-  const auto isSingle = [](const SceneLoad& load) { return load._state->Mode == LoadMode::Single; };
-  for (auto load = ready.begin(); load != ready.end(); ++load) {
-    const bool isReplaced = std::any_of(load + 1, ready.end(), isSingle);
-    if (!isReplaced) Apply(*load);
-    load->_state->Progress = 1;
+    if (state.Mode == LoadMode::Single) {
+      Supersede(ready);
+      Supersede(waiting);
+    }
+    ready.push_back(std::move(load));
   }
+  _requests = std::move(waiting);
+
+  for (const SceneLoad& load : ready) {
+    Apply(load);
+    load._state->Progress = 1;
+  }
+}
+
+// A held load is left for whoever holds it to decide.
+void SceneLoader::Supersede(std::vector<SceneLoad>& loads) {
+  for (const SceneLoad& load : loads) {
+    if (!load._state->IsHeld) load._state->Progress = 1;
+  }
+  std::erase_if(loads, std::mem_fn(&SceneLoad::IsDone));
 }
 
 void SceneLoader::Apply(const SceneLoad& load) {

@@ -48,7 +48,7 @@ class SceneLoad {
 // Changes scenes, always at the end of a frame. An unknown name throws UnknownResource at once.
 class SceneLoader : public Facility<SceneLoader> {
  public:
-  // A single load replaces the active scene, and any request made before it in this frame. An
+  // A single load replaces the active scene, and any earlier request that is not held. An
   // additive one adds its objects to the active scene, which keeps its name.
   static void Load(std::string_view name, LoadMode mode = LoadMode::Single);
   static SceneLoad LoadInBackground(std::string_view name, Activation activation);
@@ -63,13 +63,13 @@ class SceneLoader : public Facility<SceneLoader> {
 
   explicit SceneLoader(const Catalog& catalog) : _catalog(catalog) {}
 
-  void RequireScene(std::string_view name) const;
   void LoadFirstScene(const std::string& name);
   // What the arriving scenes request in turn waits for the end of the next frame.
   void ApplyRequests();
   void DestroyEverything();
 
  private:
+  static void Supersede(std::vector<SceneLoad>& loads);
   void Apply(const SceneLoad& load);
   void ReplaceActiveScene(const std::string& name);
   void Build(const std::string& name);

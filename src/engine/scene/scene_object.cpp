@@ -12,7 +12,7 @@ namespace {
 
 // Null for a reference that was never set. A dead one is a fault, and throws.
 SceneObject* OptionalParent(const Ref<SceneObject>& parent) {
-  return parent.Key().Slot ? &*parent : nullptr;
+  return parent.TrackingKey().Slot ? &*parent : nullptr;
 }
 
 }  // namespace
@@ -95,6 +95,7 @@ void SceneObject::RefreshActivity() {
   std::vector<Component*> affected;
   CollectActivityChanges(affected);
   if (!_isActiveInScene) {
+    for (Component* component : affected) component->_wasDeactivated = true;
     for (Component* component : affected) component->StopRoutines();
   }
   for (Component* component : affected) Lifecycle::Sync(*component);

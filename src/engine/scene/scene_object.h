@@ -83,6 +83,10 @@ class SceneObject final : public Tracked, public Transform {
   Ref<T> Find() const;
   template <class T>
   std::vector<Ref<T>> FindAll() const;
+  // Calls `visit(component)` for each T on this object, without allocating. `visit` must not add or
+  // destroy components here.
+  template <class T, class Visit>
+  void ForEach(const Visit& visit) const;
   template <class T>
   Ref<T> FindInChildren(Inactive inactive = Inactive::Skip) const;
   template <class T>
@@ -165,6 +169,13 @@ std::vector<Ref<T>> SceneObject::FindAll() const {
     if (Ref<T> found = Ref<T>::Cast(component.get())) all.push_back(found);
   }
   return all;
+}
+
+template <class T, class Visit>
+void SceneObject::ForEach(const Visit& visit) const {
+  for (const auto& component : _components) {
+    if (T* found = dynamic_cast<T*>(component.get())) visit(*found);
+  }
 }
 
 template <class T>

@@ -1,20 +1,9 @@
 #include "engine/tween/tween.h"
 
+#include "engine/core/drop_expired.h"
 #include "engine/core/log.h"
 
 namespace Kerbside {
-namespace {
-
-float Ease(Easing easing, float time) {
-  switch (easing) {
-    case Easing::Linear: return time;
-    case Easing::Out: return time * (2 - time);
-    case Easing::InOut: return time * time * (3 - 2 * time);
-  }
-  return time;
-}
-
-}  // namespace
 
 struct Tween::State final : Tracked {
   using Tracked::Expire;
@@ -138,7 +127,7 @@ void TweenRunner::Advance() {
     if (!tween.Target) tween.Expire();
     if (tween.IsAlive() && tween.StartFrame != Clock::Frame()) tween.Advance();
   }
-  std::erase_if(_tweens, [](const auto& tween) { return !tween->IsAlive(); });
+  DropExpired(_tweens);
 }
 
 }  // namespace Kerbside

@@ -9,10 +9,9 @@
 #include "engine/core/facility.h"
 #include "engine/core/handler.h"
 #include "engine/scene/scene_object.h"
+#include "engine/tween/easing.h"
 
 namespace Kerbside {
-
-enum class Easing { Linear, Out, InOut };
 
 // A value on its way from where it is now to a goal, in scaled time and easing out unless told
 // otherwise:
@@ -47,6 +46,9 @@ class Tween {
   static void CompleteAll(const Ref<Tracked>& target);
 
   Tween() = default;
+  // A copied component does not share the original's tweens.
+  Tween(const Tween& other) : _state(CopyScope::IsOpen() ? nullptr : other._state) {}
+  Tween& operator=(const Tween&) = default;
 
   // Counts its length from now in real time, whatever the time scale.
   Tween InRealTime() const;

@@ -75,7 +75,7 @@ TEST(Ref, StaysDeadWhenItsSlotIsReused) {
   const Ref<Ear> ref = *first;
   first.reset();
   const Ear second("second");
-  ASSERT_EQ(second.Key().Slot, ref.Key().Slot);
+  ASSERT_EQ(second.TrackingKey().Slot, ref.TrackingKey().Slot);
 
   EXPECT_FALSE(ref);
   EXPECT_TRUE(ref == nullptr);

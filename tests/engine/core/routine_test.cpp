@@ -23,7 +23,7 @@ Routine MarkTwice(Wait wait, std::string text) {
 
 // Shows when its frame is freed.
 Routine ActThenWait(std::function<void()> action) {
-  const std::shared_ptr<void> local(nullptr, [](void*) { Mark("freed"); });
+  const Finally local([] { Mark("freed"); });
   co_await WaitNextFrame();
   action();
   Mark("acted");
@@ -118,6 +118,24 @@ TEST_F(RoutineTest, AnExceptionEndsItAndItsCallersOnly) {
   EXPECT_THAT(TakeLog(), ElementsAre("freed@1", "bystander@1"));
   EXPECT_THAT(TakeExceptions(), ElementsAre("Exception in a routine of Host: DeadReference: The "
                                             "reference to a Host is not set."));
+}
+
+Routine CleanUpWith(std::function<void()> cleanUp) {
+  const Finally local(cleanUp);
+  co_await WaitSeconds(60);
+}
+
+TEST_F(RoutineTest, TheCleanUpOfAStoppedRoutineMayThrowOrTurnOnItsComponent) {
+  Host& host = Host::Create();
+  host.Run(CleanUpWith([&] {
+    DestroyImmediate(host);
+    host.Run(MarkAfter(WaitNextFrame(), "undead"));
+    throw std::runtime_error("clumsy");
+  }));
+  Destroy(host);
+  RunFrames(3);
+  EXPECT_THAT(TakeLog(), IsEmpty());
+  EXPECT_THAT(TakeExceptions(), ElementsAre(HasSubstr("clumsy")));
 }
 
 Routine Nothing() { co_return; }

@@ -56,6 +56,8 @@ TEST(JsonRecords, CanIgnoreLetterCaseAtEveryLevel) {
 TEST(JsonRecords, RefuseWhatDoesNotFitAndNameThePlace) {
   std::string wide = "{";
   for (int i = 0; i < 2000; ++i) wide += Format(R"("{0}":0,)", i);
+  std::string longList = "[";
+  for (int i = 0; i < Json::MostValues; ++i) longList += "{},";
   const std::pair<std::string, std::string> cases[] = {
       {"", "Invalid JSON at line 1, column 1."},
       {R"({"Name":"secret)", "Invalid JSON at line 1, column 16."},
@@ -64,6 +66,7 @@ TEST(JsonRecords, RefuseWhatDoesNotFitAndNameThePlace) {
       {"{\"Name\":\"\xFF\"}", "Invalid JSON"},
       {R"({"Grip":1e999})", "Invalid JSON"},
       {std::string(1'000'000, '['), "deeper than 64"},
+      {longList, "more than 50000 values"},
       {wide, "more than 1024 members"},
       {"[]", "Expected Object, but found Array."},
       {R"({"Price":4294967297})", "Price: The number is out of range."},

@@ -86,6 +86,21 @@ TEST_F(LifecycleTest, AComponentMayUndoItselfFromAnyOfItsFirstCallbacks) {
   }
 }
 
+TEST_F(LifecycleTest, ACallbackCannotMakeOthersJumpTheQueueOrMissADeactivation) {
+  Ref<Probe> first;
+  Assemble([&] {
+    first = Probe::Named("a");
+    Probe::Named("b", &first->Object());
+    first->On["Create"] = [last = Ref(Probe::Named("c"))] { last->SetEnabled(false); };
+  });
+  EXPECT_THAT(TakeLog(), ElementsAre("a.Create", "a.Enable", "b.Create", "b.Enable", "c.Create"));
+
+  first->On["Disable"] = [&] { first->Object().SetActive(true); };
+  first->Object().SetActive(false);
+  EXPECT_THAT(TakeLog(), ElementsAre("a.Disable", "a.Enable", "b.Disable", "b.Enable"));
+  first->On.clear();
+}
+
 TEST_F(LifecycleTest, APassSkipsWhoeverLeftAndSurvivesAnException) {
   Probe& first = Probe::Named("first");
   Probe& destroyed = Probe::Named("destroyed");

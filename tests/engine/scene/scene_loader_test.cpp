@@ -39,12 +39,14 @@ class SceneLoaderTest : public EngineTest {
 TEST_F(SceneLoaderTest, AChangeComesAtTheEndOfTheFrameAndTheFirstSceneIsNone) {
   EXPECT_THAT(FirstLines, ElementsAre("menu.Create", "menu.Enable", "Menu loaded", "menu.Start"));
 
+  SceneLoader::LoadInBackground("Broken", Activation::Allowed);
   SceneLoader::Load("Broken");
   SceneLoader::Load("Level");
   EXPECT_EQ(SceneLoader::ActiveSceneName(), "Menu");
   RunFrame();
   EXPECT_THAT(TakeLog(), ElementsAre("menu.Disable", "menu.Destroy", "Menu to Level",
                                      "level.Create", "level.Enable", "Level loaded"));
+  RunFrames(2);
   EXPECT_EQ(SceneLoader::ActiveSceneName(), "Level");
 }
 

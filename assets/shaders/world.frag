@@ -1,0 +1,44 @@
+in vec4 vColor;
+out vec4 oColor;
+
+// Each ramp is the scale and offset that turn a depth into a share.
+uniform vec2 uFog;
+uniform vec3 uFogColor;
+
+#ifdef TEXTURED
+in vec2 vUv;
+uniform sampler2D uPattern;
+#endif
+#if SHADOW_MAPS >= 1
+in vec3 vSunColor;
+in vec3 vInStaticMap;
+uniform highp sampler2DShadow uStaticShadows;
+uniform vec2 uStaticFade;
+#endif
+#if SHADOW_MAPS >= 2
+in vec3 vInMovingMap;
+uniform highp sampler2DShadow uMovingShadows;
+uniform vec2 uMovingFade;
+#endif
+
+float Share(vec2 ramp, float depth) { return clamp(depth * ramp.x + ramp.y, 0.0, 1.0); }
+
+void main() {
+  float depth = 1.0 / gl_FragCoord.w;
+  vec4 color = vColor;
+
+#if SHADOW_MAPS >= 1
+  float sun = max(texture(uStaticShadows, vInStaticMap), Share(uStaticFade, depth));
+#if SHADOW_MAPS >= 2
+  sun *= max(texture(uMovingShadows, vInMovingMap), Share(uMovingFade, depth));
+#endif
+  color.rgb += vSunColor * sun;
+#endif
+
+#ifdef TEXTURED
+  color *= texture(uPattern, vUv);
+#endif
+
+  float fog = Share(uFog, depth);
+  oColor = vec4(mix(min(color.rgb, 1.0), uFogColor, fog), color.a);
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/scene/catalog.h"
+
+namespace Kerbside {
+
+constexpr const char* FirstSceneName = "Title";
+
+// Every scene, template and settings asset of the game.
+Catalog GameCatalog();
+
+}  // namespace Kerbside

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Kerbside {
+
+void BuildTitleScene();
+
+}  // namespace Kerbside

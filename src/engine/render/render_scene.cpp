@@ -1,0 +1,107 @@
+#include "engine/render/render_scene.h"
+
+#include <algorithm>
+
+namespace Kerbside {
+namespace {
+
+uint64_t newestStaticRevision = 0;
+
+bool IsOpaque(const DrawItem& item) { return item.Surface->Blending == Blend::Opaque; }
+
+}  // namespace
+
+void RenderScene::InvalidateStatics() { Current()._staticRevision = ++newestStaticRevision; }
+
+std::vector<Model*>& RenderScene::ListToChange(Model& model) {
+  if (!model.Settings().IsStatic) return std::get<std::vector<Model*>>(_lists);
+  InvalidateStatics();
+  return _staticModels;
+}
+
+std::span<Camera* const> RenderScene::VisibleCameras() {
+  std::vector<Camera*>& cameras = Current()._camerasInOrder;
+  cameras.clear();
+  for (Camera* camera : Current().All<Camera>()) {
+    cameras.insert(std::ranges::upper_bound(cameras, camera->Order, {}, &Camera::Order), camera);
+  }
+  const auto covering =
+      std::find_if(cameras.rbegin(), cameras.rend(), std::mem_fn(&Camera::FillsScreen));
+  return {covering == cameras.rend() ? cameras.begin() : covering.base() - 1, cameras.end()};
+}
+
+const Atmosphere& RenderScene::Air() const {
+  static const Atmosphere dusk;
+  return All<Environment>().empty() ? dusk : All<Environment>().back()->Air;
+}
+
+template <class Visit>
+void RenderScene::VisitStatic(const Frustum& frustum, LayerMask layers, const Visit& visit) {
+  if (_batchedRevision != _staticRevision) {
+    _batches = BuildStaticBatches(_staticModels, All<BakedLamp>());
+    _batchedRevision = _staticRevision;
+  }
+  for (const StaticBatch& batch : _batches) {
+    const Bounds& bounds = batch.Shape.Extent();
+    if (!(layers & LayerBit(batch.Layer)) || !frustum.Touches(bounds)) continue;
+    visit(DrawItem{&batch.Shape, batch.Surface.get()}, bounds, batch.Settings);
+  }
+}
+
+template <class Visit>
+void RenderScene::VisitMoving(const Frustum& frustum, LayerMask layers, const Visit& visit) const {
+  for (const Model* model : All<Model>()) {
+    if (!(layers & LayerBit(model->Object().Layer()))) continue;
+    const Mat4& matrix = model->Object().Matrix();
+    for (const auto& [mesh, material] : model->Parts()) {
+      const Bounds bounds = mesh->Extent().Transformed(matrix);
+      if (frustum.Touches(bounds))
+        visit(DrawItem{mesh.get(), material.get(), &matrix}, bounds, model->Settings());
+    }
+  }
+}
+
+void RenderScene::CollectVisible(const Camera& camera, std::vector<DrawItem>& items) {
+  const Frustum frustum(camera.WorldToClip());
+  const Vec3 eye = camera.Object().Position();
+  const auto add = [&](DrawItem item, const Bounds& bounds, const ModelSettings& settings) {
+    const float nearest = bounds.DistanceTo(eye);
+    if (!(nearest <= settings.DrawDistance)) return;
+    // What lies flat on the ground is behind whatever stands on it, however near its edge is.
+    const bool isFlat = bounds.Size().y < 0.5f && !item.Matrix;
+    item.Distance = isFlat           ? nearest + camera.Far
+                    : IsOpaque(item) ? nearest
+                                     : glm::distance(eye, bounds.Centre());
+    items.push_back(item);
+  };
+
+  items.clear();
+  VisitStatic(frustum, camera.Layers, add);
+  VisitMoving(frustum, camera.Layers, add);
+  for (ParticleEmitter* emitter : All<ParticleEmitter>()) {
+    if (emitter->ParticleCount() == 0 || !(camera.Layers & LayerBit(emitter->Object().Layer())))
+      continue;
+    const Mesh& mesh = emitter->Facing(camera.Object());
+    if (!frustum.Touches(mesh.Extent())) continue;
+    items.push_back({&mesh, &emitter->Settings.Look, nullptr, mesh.Extent().DistanceTo(eye)});
+  }
+
+  std::ranges::sort(items, {}, [](const DrawItem& item) {
+    return std::pair(!IsOpaque(item), IsOpaque(item) ? item.Distance : -item.Distance);
+  });
+}
+
+void RenderScene::CollectCasters(Casters casters, const Frustum& frustum, LayerMask layers,
+                                 std::vector<DrawItem>& items) {
+  const auto add = [&](const DrawItem& item, const Bounds&, const ModelSettings& settings) {
+    if (settings.CastsShadow && IsOpaque(item)) items.push_back(item);
+  };
+  items.clear();
+  if (casters == Casters::Static) {
+    VisitStatic(frustum, layers, add);
+  } else {
+    VisitMoving(frustum, layers, add);
+  }
+}
+
+}  // namespace Kerbside

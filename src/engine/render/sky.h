@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/render/lighting.h"
+#include "engine/render/mesh.h"
+
+namespace Kerbside {
+
+// A globe of radius 1, seen from inside, with the sky's colours and the sun painted on its
+// vertices.
+Geometry BuildSky(const Atmosphere& air);
+
+}  // namespace Kerbside

@@ -1,0 +1,129 @@
+#include "playtest/phone.h"
+
+#include <algorithm>
+#include <cmath>
+#include <thread>
+
+#include "playtest/script.h"
+
+namespace Kerbside {
+namespace {
+
+int64_t FramesIn(double seconds) { return std::llround(seconds / Phone::FrameSeconds); }
+
+}  // namespace
+
+Phone::Phone(EngineOptions options) : _options(std::move(options)) {
+  if (_options.DataFolder.empty()) _options.DataFolder = _folder.emplace().Path();
+  _options.IsOnline = true;
+  _options.WallClock = [this] {
+    using namespace std::chrono;
+    return sys_days(2030y / 1 / 1) + round<milliseconds>(duration<double>(Now()));
+  };
+  _options.Sink = [this](const LogLine& line) {
+    Log::WriteToTerminal(line);
+    if (line.IsCaughtException && !_caught) _caught = line.Text;
+  };
+  Restart();
+}
+
+void Phone::RequireGame() const {
+  if (!_game) throw StepFailure("The game has quit.");
+}
+
+Engine& Phone::Game() {
+  RequireGame();
+  return *_game;
+}
+
+void Phone::RunFrame(PictureOutput* picture) {
+  if (Game().IsWaitingForNetwork())
+    std::this_thread::sleep_for(std::chrono::duration<double>(FrameSeconds));
+  ++_frames;
+  Game().RunFrame(FrameSeconds, picture);
+  ThrowIfCaught();
+  if (!Application::IsQuitRequested()) return;
+  Log::Info("The game quits.");
+  RestartsAfterQuit ? Restart() : SwitchOff();
+}
+
+void Phone::ThrowIfCaught() {
+  if (_caught) throw StepFailure(*_caught);
+}
+
+void Phone::Wait(double seconds) {
+  for (int64_t left = FramesIn(seconds); left > 0; --left) RunFrame();
+}
+
+bool Phone::WaitUntil(double seconds, const std::function<bool()>& condition) {
+  RequireGame();
+  for (int64_t left = FramesIn(seconds); !condition(); --left) {
+    if (left == 0) return false;
+    RunFrame();
+    RequireGame();
+  }
+  return true;
+}
+
+void Phone::Feed(InputEvent event) {
+  Game().Feed(std::move(event));
+  RunFrame();
+}
+
+void Phone::Hover(Vec2 point) { Feed(InputEvents::MouseMove{point}); }
+
+void Phone::Drag(Vec2 from, Vec2 to, double seconds) {
+  Game().Feed(InputEvents::MouseMove{from});
+  Feed(InputEvents::MouseButtonChange{MouseButton::Primary, true});
+  const int64_t frames = std::max<int64_t>(FramesIn(seconds), 1);
+  for (int64_t frame = 1; frame < frames; ++frame) {
+    Hover(from + (to - from) * (static_cast<float>(frame) / static_cast<float>(frames)));
+  }
+  Game().Feed(InputEvents::MouseMove{to});
+  Feed(InputEvents::MouseButtonChange{MouseButton::Primary, false});
+}
+
+void Phone::HoldKey(Key key, double seconds) {
+  Feed(InputEvents::KeyChange{key, true});
+  Wait(seconds - FrameSeconds);
+  if (_game) Feed(InputEvents::KeyChange{key, false});
+}
+
+// An app loses the focus before it goes, and has it again when it is back.
+void Phone::SetInBackground(bool isInBackground) {
+  if (isInBackground) Game().SetFocus(false);
+  Game().SetInBackground(isInBackground);
+  Game().SetFocus(!isInBackground);
+  RunFrame();
+}
+
+void Phone::SetOnline(bool isOnline) {
+  _options.IsOnline = isOnline;
+  Game().SetOnline(isOnline);
+  RunFrame();
+}
+
+void Phone::Restart() {
+  _game.emplace(_options);
+  ThrowIfCaught();
+}
+
+void Phone::SwitchOff() {
+  _game.reset();
+  ThrowIfCaught();
+}
+
+void Phone::Draw() {
+  RequireGame();
+  if (!_window) _window.emplace(WindowKind::Offscreen, _options.ScreenSize);
+  if (!_renderer) _renderer.emplace();
+  RunFrame(&*_renderer);
+  _renderer->Finish();
+}
+
+Texture Phone::DrawAndCapture() {
+  Draw();
+  return _renderer->Capture();
+}
+
+}  // namespace Kerbside

@@ -1,0 +1,109 @@
+#include "playtest/sight.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "engine/core/text.h"
+#include "engine/ui/control.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/pointer_router.h"
+
+namespace Kerbside {
+namespace {
+
+constexpr float FaintestVisible = 0.1f;
+constexpr float FaintestCover = 0.95f;
+
+// Where on a control a press is tried, in shares of what shows of it.
+constexpr Vec2 Aims[] = {{0.5f, 0.5f}, {0.2f, 0.5f}, {0.8f, 0.5f}, {0.5f, 0.2f}, {0.5f, 0.8f}};
+
+struct SeenText {
+  const SceneObject* Object;
+  std::string Text;
+};
+
+// A copy, since every hit test lays the screen out anew.
+std::vector<UiNode> Snapshot() {
+  const std::span<const UiNode> nodes = Layout::Nodes();
+  return {nodes.begin(), nodes.end()};
+}
+
+bool Covers(const UiNode& node, Vec2 pixel) {
+  const Ref<Image> image = node.Object->Find<Image>();
+  if (!image || !image->IsInPlay() || !image->Shows.Icon.empty() || image->FillAmount < 1)
+    return false;
+  const float opacity = std::min(image->Tint.a, image->BottomTint.value_or(image->Tint).a);
+  return opacity * node.Place.Tint.a >= FaintestCover && node.Place.Contains(pixel);
+}
+
+std::vector<SeenText> SeeTexts(const std::vector<UiNode>& nodes) {
+  std::vector<SeenText> texts;
+  for (auto node = nodes.begin(); node != nodes.end(); ++node) {
+    const Ref<Label> label = node->Object->Find<Label>();
+    const Placement& place = node->Place;
+    if (!label || !label->IsInPlay() || IsBlank(label->Text())) continue;
+    if (label->Ink.a * place.Tint.a < FaintestVisible) continue;
+
+    const Rect shown =
+        place.ToScreen.BoundsOf(label->LaidOut(place.Size).Extent()).Within(place.Clip);
+    const auto covers = [&](const UiNode& later) { return Covers(later, shown.Centre()); };
+    if (shown.IsEmpty() || std::any_of(node + 1, nodes.end(), covers)) continue;
+    texts.push_back({node->Object, label->Text()});
+  }
+  return texts;
+}
+
+std::optional<Vec2> AimAt(const UiNode& node) {
+  const Ref<Control> control = node.Object->Find<Control>();
+  if (!node.Object->Find<PointerListener>() || (control && !control->IsInteractable))
+    return std::nullopt;
+  const Rect shown = node.Place.ScreenBounds().Within(node.Place.Clip);
+  if (shown.IsEmpty() || node.Place.Tint.a < FaintestVisible) return std::nullopt;
+  for (const Vec2& aim : Aims) {
+    const Vec2 point = glm::mix(shown.Min, shown.Max, aim);
+    if (ListenerAt(point) == node.Object) return point;
+  }
+  return std::nullopt;
+}
+
+// A list that scrolls does not go by the text of one of its buttons.
+bool IsCaptionOf(const SeenText& text, const SceneObject& control) {
+  const Ref<PointerListener> nearest = text.Object->FindInParents<PointerListener>();
+  return nearest && nearest == control.Find<PointerListener>();
+}
+
+}  // namespace
+
+std::vector<std::string> VisibleTexts() {
+  std::vector<std::string> texts;
+  for (SeenText& seen : SeeTexts(Snapshot())) texts.push_back(std::move(seen.Text));
+  return texts;
+}
+
+std::vector<SeenControl> PressableControls() {
+  const std::vector<UiNode> nodes = Snapshot();
+  const std::vector<SeenText> texts = SeeTexts(nodes);
+  std::vector<SeenControl> controls;
+  for (const UiNode& node : nodes) {
+    const std::optional<Vec2> point = AimAt(node);
+    if (!point) continue;
+    const auto caption = std::ranges::find_if(
+        texts, [&](const SeenText& text) { return IsCaptionOf(text, *node.Object); });
+    controls.push_back({node.Object->Name(), caption == texts.end() ? "" : caption->Text, *point});
+  }
+  return controls;
+}
+
+std::optional<SeenControl> FindPressable(std::string_view nameOrLabel) {
+  const std::vector<SeenControl> controls = PressableControls();
+  for (const auto property : {&SeenControl::Name, &SeenControl::Label}) {
+    for (const SeenControl& control : controls | std::views::reverse) {
+      if (control.*property == nameOrLabel) return control;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace Kerbside

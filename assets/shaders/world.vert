@@ -19,7 +19,8 @@ uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform vec4 uTint;
 uniform vec3 uEmission;
-uniform vec2 uLitAndGloss;
+uniform float uLit;
+uniform float uGloss;
 
 out vec4 vColor;  // in the shade, when there are shadow maps
 out vec2 vUv;
@@ -39,25 +40,23 @@ void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   vec3 normal = normalize(uNormalMatrix * aNormal);
   vec4 paint = aPaint * uTint;
-  float lit = uLitAndGloss.x;
-  float gloss = uLitAndGloss.y;
 
   vec3 ambient = mix(uGroundLight, uSkyLight, 0.5 + 0.5 * normal.y);
-  vec3 shade = paint.rgb * mix(vec3(1.0), ambient, lit);
+  vec3 shade = paint.rgb * mix(vec3(1.0), ambient, uLit);
   // The root lets a low sun still show on the ground.
-  vec3 sun = paint.rgb * uSunlight * (0.8 * lit * sqrt(max(dot(normal, uToSun), 0.0)));
+  vec3 sun = paint.rgb * uSunlight * (0.8 * uLit * sqrt(max(dot(normal, uToSun), 0.0)));
 
-  if (gloss > 0.0) {
-    vec3 view = normalize(world.xyz - uEye);
-    vec3 mirrored = reflect(view, normal);
-    vec3 above = mix(uHorizon, uZenith, clamp(mirrored.y * 1.4, 0.0, 1.0));
-    vec3 sky = mix(uGroundLight * 0.6, above, smoothstep(-0.25, 0.05, mirrored.y));
-    float glance = 1.0 - abs(dot(view, normal));
-    float share = gloss * mix(0.2, 0.75, glance * glance * glance);
-    shade = mix(shade, sky, share);
-    sun = sun * (1.0 - share) + uSunlight * gloss * pow(max(dot(mirrored, uToSun), 0.0), 14.0);
-    paint.a = mix(paint.a, 1.0, share);
-  }
+#ifdef GLOSSY
+  vec3 view = normalize(world.xyz - uEye);
+  vec3 mirrored = reflect(view, normal);
+  vec3 above = mix(uHorizon, uZenith, clamp(mirrored.y * 1.4, 0.0, 1.0));
+  vec3 sky = mix(uGroundLight * 0.6, above, smoothstep(-0.25, 0.05, mirrored.y));
+  float glance = 1.0 - abs(dot(view, normal));
+  float share = uGloss * mix(0.2, 0.75, glance * glance * glance);
+  shade = mix(shade, sky, share);
+  sun = sun * (1.0 - share) + uSunlight * uGloss * pow(max(dot(mirrored, uToSun), 0.0), 14.0);
+  paint.a = mix(paint.a, 1.0, share);
+#endif
   shade += aGlow.rgb + uEmission;
 
   gl_Position = uWorldToClip * world;

@@ -28,7 +28,7 @@ void SetBlending(Blend blend) {
 void WorldPass::Draw(RenderScene& scene, const Camera& camera, int shadowMaps, GLuint framebuffer) {
   const View view{camera, scene.Air(), std::min(shadowMaps, MostShadowMaps)};
   UpdateShadows(scene, view);
-  for (Variant& variant : _variants) variant.KnowsView = false;
+  ++_viewNumber;
 
   const PixelSize corner = camera.PixelViewport().Min;
   const PixelSize size = camera.PixelViewport().Size();
@@ -87,7 +87,8 @@ void WorldPass::DrawMesh(const View& view, const DrawItem& item, bool isFogged) 
   program.Set("uNormalMatrix", NormalMatrix(matrix));
   program.Set("uTint", material.Tint);
   program.Set("uEmission", Vec3(material.Emission));
-  program.Set("uLitAndGloss", Vec2(material.IsLit, material.Gloss));
+  program.Set("uLit", material.IsLit ? 1.0f : 0.0f);
+ program.Set("uGloss", material.Gloss);
   // Fog swallows light, where it veils everything else.
   program.Set("uFogColor", material.Blending == Blend::Additive ? Vec3(0) : Vec3(view.Air.Horizon));
   program.Set("uFog", isFogged ? Ramp(view.Air.FogStart, view.Air.FogEnd) : Vec2(0));
@@ -97,14 +98,14 @@ void WorldPass::DrawMesh(const View& view, const DrawItem& item, bool isFogged) 
 const GlProgram& WorldPass::UseProgram(const View& view, const Material& material) {
   const int maps = material.IsLit ? view.ShadowMaps : 0;
   const bool isTextured = material.Pattern != nullptr;
-  Variant& variant = _variants[2 * maps + isTextured];
+  const bool isGlossy = material.Gloss > 0;
+  Variant& variant = _variants[maps][isTextured][isGlossy];
   if (!variant.Program) {
-    variant.Program.emplace(_source, Format("#define SHADOW_MAPS {0}\n{1}", maps,
-                                            isTextured ? "#define TEXTURED\n" : ""));
+    variant.Program.emplace(_source, Format("#define SHADOW_MAPS {0}\n{1}{2}", maps, isTextured ? "#define TEXTURED\n" : "", isGlossy ? "#define GLOSSY\n" : ""));
   }
   variant.Program->Use();
-  if (!variant.KnowsView) SetView(*variant.Program, view);
-  variant.KnowsView = true;
+  if (variant.ViewNumber != _viewNumber) SetView(*variant.Program, view);
+ variant.ViewNumber = _viewNumber;
   return *variant.Program;
 }
 

@@ -22,7 +22,7 @@ class WorldPass {
   // Compiled when first needed.
   struct Variant {
     std::optional<GlProgram> Program;
-    bool KnowsView = false;
+    uint64_t ViewNumber = 0;  // of the view that its uniforms hold
   };
 
   struct View {
@@ -40,7 +40,8 @@ class WorldPass {
   GlResources& _resources;
   ShaderSource _source{"world"};
   ShaderSource _shadowSource{"shadow"};
-  std::array<Variant, 2 * (MostShadowMaps + 1)> _variants;
+  Variant _variants[MostShadowMaps + 1][2][2];  // by shadow maps, texture and gloss
+  uint64_t _viewNumber = 0;
   std::array<std::optional<ShadowMap>, MostShadowMaps> _shadows;
   Mesh _sky;
   std::optional<Atmosphere> _skyAir;

@@ -1,9 +1,7 @@
 #include "engine/render/renderer.h"
 
-#include <optional>
-
 #include "engine/render/gl/overlay_pass.h"
-#include "engine/render/gl/smoothing_buffer.h"
+#include "engine/render/gl/smoothing_pass.h"
 #include "engine/render/gl/world_pass.h"
 
 namespace Kerbside {
@@ -12,7 +10,7 @@ struct Renderer::Passes {
   GlResources Resources;
   WorldPass World{Resources};
   OverlayPass Overlay{Resources};
-  std::optional<SmoothingBuffer> Smoothing;
+  SmoothingPass Smoothing;
 };
 
 Renderer::Renderer() : _passes(std::make_unique<Passes>()) { glDisable(GL_DITHER); }
@@ -25,12 +23,9 @@ void Renderer::Draw(RenderScene& scene, const DrawList& overlay) {
   const int quality = Screen::Quality();
   const std::span<Camera* const> cameras = RenderScene::VisibleCameras();
 
-  if (quality < Screen::HighestQuality || cameras.empty()) {
-    smoothing.reset();
-  } else if (!smoothing || smoothing->Size() != _size) {
-    smoothing.emplace(_size);
-  }
-  const GLuint framebuffer = smoothing ? smoothing->Framebuffer() : 0;
+  const bool isSmoothed = quality == Screen::HighestQuality && !cameras.empty();
+  if (!isSmoothed) smoothing.FreeMemory();
+  const GLuint framebuffer = isSmoothed ? smoothing.Begin(_size) : 0;
 
   if (cameras.empty() || !cameras.front()->FillsScreen()) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -42,7 +37,7 @@ void Renderer::Draw(RenderScene& scene, const DrawList& overlay) {
   for (const Camera* camera : cameras) {
     world.Draw(scene, *camera, camera == cameras.front() ? quality : 0, framebuffer);
   }
-  if (smoothing) smoothing->ResolveToWindow();
+  if (isSmoothed) smoothing.ResolveToWindow();
 
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   overlayPass.Draw(overlay, _size);

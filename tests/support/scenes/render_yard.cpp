@@ -16,12 +16,14 @@ constexpr float BlockSide = 36;
 constexpr float Pitch = 52;  // from one crossing to the next
 constexpr Color LampLight = Rgb(0xFFC880);
 
+constexpr ModelSettings Detail{.DrawDistance = 110};
+
 SceneObject& Place(const MeshBuilder& shape, Vec3 position, const SharedMaterial& material,
-                   bool castsShadow = true) {
+                   ModelSettings settings = {}) {
+  settings.IsStatic = true;
   SceneObject& object = SceneObject::Create("Scenery");
   object.SetPosition(position);
-  object.Add<Model>(shape.Build(), material,
-                    ModelSettings{.IsStatic = true, .CastsShadow = castsShadow});
+  object.Add<Model>(shape.Build(), material, settings);
   return object;
 }
 
@@ -65,7 +67,7 @@ void AddBlock(Vec3 centre, const SharedMaterial& matt, RandomStream& random) {
         .Floor(Rect{{-0.1f, -1.4f}, {0.1f, 1.4f}}.Moved({-Pitch / 2, along}), 0.02f, 4);
     ground.Floor(Rect{{-1.4f, -0.1f}, {1.4f, 0.1f}}.Moved({along, -Pitch / 2}), 0.02f, 4);
   }
-  Place(ground, centre, matt, false);
+  Place(ground, centre, matt, {.CastsShadow = false, .DrawDistance = 200});
 
   MeshBuilder lamp;
   lamp.Paint(Rgb(0x33343F))
@@ -81,10 +83,11 @@ void AddBlock(Vec3 centre, const SharedMaterial& matt, RandomStream& random) {
   for (const Vec3& corner : {Vec3(1, 0, 1), Vec3(-1, 0, 1), Vec3(1, 0, -1), Vec3(-1, 0, -1)}) {
     Place(House({16.5f, 3.4f * static_cast<float>(2 + random.Index(4)) + 0.8f, 16.5f}, random),
           centre + corner * 9.0f, matt);
-    SceneObject& bulb = Place(lamp, centre + corner * Vec3(20.3f, 0, 12), matt).AddChild("Bulb");
+    SceneObject& bulb =
+        Place(lamp, centre + corner * Vec3(20.3f, 0, 12), matt, Detail).AddChild("Bulb");
     bulb.SetLocalPosition({0, 5.4f, 0});
     bulb.Add<BakedLamp>(LampLight * 0.9f, 12.0f);
-    if (corner.z > 0) Place(tree, centre + corner * Vec3(19.8f, 0, 0), matt);
+    if (corner.z > 0) Place(tree, centre + corner * Vec3(19.8f, 0, 0), matt, Detail);
   }
 }
 
@@ -181,9 +184,10 @@ void AddCameras(const SceneObject& car) {
 
 void BuildRenderYard() {
   const SharedMaterial matt = MakeMaterial({.Name = "Matt"});
+  SceneObject::Create("Environment").Add<Environment>().Air = {.SunBearing = -14, .FogEnd = 230};
   RandomStream random(3);
-  for (int x = -3; x < 3; ++x) {
-    for (int z = -1; z < 7; ++z) AddBlock(Vec3(x + 0.5, 0, z - 0.15) * Pitch, matt, random);
+  for (int x = -2; x < 2; ++x) {
+    for (int z = -1; z < 5; ++z) AddBlock(Vec3(x + 0.5, 0, z - 0.15) * Pitch, matt, random);
   }
 
   AddCar(Rgb(0x3E7FC1), {-2.6f, 0, 24}, 180);

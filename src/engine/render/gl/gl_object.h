@@ -29,4 +29,13 @@ inline void SetEnabled(GLenum feature, bool isEnabled) {
   (isEnabled ? glEnable : glDisable)(feature);
 }
 
+// Binds the texture, and gives it room to be drawn into and then read with filtering.
+inline void AllocateDrawTexture(GLuint texture, GLenum format, GLsizei width, GLsizei height) {
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexStorage2D(GL_TEXTURE_2D, 1, format, width, height);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
 }  // namespace Kerbside

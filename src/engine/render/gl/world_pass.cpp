@@ -9,6 +9,11 @@
 namespace Kerbside {
 namespace {
 
+// A software renderer works through vertices on this thread and fills pixels on others, but only
+// once it is flushed. Flushing in instalments lets the two overlap, which saves a quarter of a
+// frame.
+constexpr size_t IndicesPerFlush = 3 * 5000;
+
 constexpr Casters CastersOfMap[] = {Casters::Static, Casters::Moving};
 constexpr const char* MapUniforms[][3] = {{"uStaticShadows", "uWorldToStaticMap", "uStaticFade"},
                                           {"uMovingShadows", "uWorldToMovingMap", "uMovingFade"}};
@@ -29,6 +34,7 @@ void WorldPass::Draw(RenderScene& scene, const Camera& camera, int shadowMaps, G
   const View view{camera, scene.Air(), std::min(shadowMaps, MostShadowMaps)};
   UpdateShadows(scene, view);
   ++_viewNumber;
+  _unflushedIndices = 0;
 
   const PixelSize corner = camera.PixelViewport().Min;
   const PixelSize size = camera.PixelViewport().Size();
@@ -88,11 +94,16 @@ void WorldPass::DrawMesh(const View& view, const DrawItem& item, bool isFogged) 
   program.Set("uTint", material.Tint);
   program.Set("uEmission", Vec3(material.Emission));
   program.Set("uLit", material.IsLit ? 1.0f : 0.0f);
- program.Set("uGloss", material.Gloss);
+  program.Set("uGloss", material.Gloss);
   // Fog swallows light, where it veils everything else.
   program.Set("uFogColor", material.Blending == Blend::Additive ? Vec3(0) : Vec3(view.Air.Horizon));
   program.Set("uFog", isFogged ? Ramp(view.Air.FogStart, view.Air.FogEnd) : Vec2(0));
   _resources.Draw(*item.Shape);
+
+  _unflushedIndices += item.Shape->Shape().Indices.size();
+  if (_unflushedIndices < IndicesPerFlush) return;
+  glFlush();
+  _unflushedIndices = 0;
 }
 
 const GlProgram& WorldPass::UseProgram(const View& view, const Material& material) {
@@ -101,11 +112,13 @@ const GlProgram& WorldPass::UseProgram(const View& view, const Material& materia
   const bool isGlossy = material.Gloss > 0;
   Variant& variant = _variants[maps][isTextured][isGlossy];
   if (!variant.Program) {
-    variant.Program.emplace(_source, Format("#define SHADOW_MAPS {0}\n{1}{2}", maps, isTextured ? "#define TEXTURED\n" : "", isGlossy ? "#define GLOSSY\n" : ""));
+    variant.Program.emplace(_source, Format("#define SHADOW_MAPS {0}\n{1}{2}", maps,
+                                            isTextured ? "#define TEXTURED\n" : "",
+                                            isGlossy ? "#define GLOSSY\n" : ""));
   }
   variant.Program->Use();
   if (variant.ViewNumber != _viewNumber) SetView(*variant.Program, view);
- variant.ViewNumber = _viewNumber;
+  variant.ViewNumber = _viewNumber;
   return *variant.Program;
 }
 

@@ -42,6 +42,7 @@ class WorldPass {
   ShaderSource _shadowSource{"shadow"};
   Variant _variants[MostShadowMaps + 1][2][2];  // by shadow maps, texture and gloss
   uint64_t _viewNumber = 0;
+  size_t _unflushedIndices = 0;
   std::array<std::optional<ShadowMap>, MostShadowMaps> _shadows;
   Mesh _sky;
   std::optional<Atmosphere> _skyAir;

@@ -1,11 +1,16 @@
 #include "engine/audio/listener.h"
+#include "engine/audio/sound_source.h"
+#include "engine/audio/synthesiser.h"
 #include "engine/core/random.h"
 #include "engine/core/static_reset.h"
+#include "engine/render/picture_output.h"
+#include "engine/render/render_scene.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/tween/tween.h"
 #include "support/allocation_count.h"
 #include "support/engine_fixture.h"
 #include "support/probe.h"
+#include "support/scenes/test_scenes.h"
 
 namespace Kerbside {
 namespace {
@@ -160,6 +165,37 @@ TEST_F(EngineTest, ASteadyFrameAllocatesNothing) {
   EXPECT_EQ(AllocationCount(), whenWarm);
   EXPECT_GT(whenWarm, atFirst);
   EXPECT_GT(busy.Ticks, 200);
+}
+
+// Does all the work of drawing that is the engine's own.
+struct BlindOutput : PictureOutput {
+  virtual ~BlindOutput() = default;
+  void Draw(RenderScene& scene, const DrawList&) override {
+    scene.CollectVisible(*Camera::Main(), Items);
+  }
+
+  std::vector<DrawItem> Items;
+};
+
+TEST_F(EngineTest, NorDoesOneWithWidgetsModelsParticlesSoundAndADraggingFinger) {
+  RestartIn("Everything", [] {
+    BuildRenderYard();
+    BuildWidgetGallery();
+    SoundSource& source = SceneObject::Create("hum").Add<SoundSource>();
+    source.Clip = Synthesiser(1).Finish();
+    source.Loops = source.PlaysWhenEnabled = true;
+  });
+  BlindOutput output;
+  const auto play = [&](int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      Game->Feed(InputEvents::Touch{1, {880, 400 + frame % 60}, true});
+      Game->RunFrame(FrameSeconds, &output);
+    }
+  };
+  play(300);
+  const uint64_t whenWarm = AllocationCount();
+  play(120);
+  EXPECT_EQ(AllocationCount(), whenWarm);
 }
 
 }  // namespace

@@ -101,10 +101,10 @@ void PointerRouter::Follow(Press& press, const Pointer& pointer) {
 }
 
 void PointerRouter::UpdateHover() {
-  const bool mayHaveChanged = Input::PointerMotion() != Vec2(0) ||
-                              Input::WasPressed(MouseButton::Primary) ||
-                              Input::WasReleased(MouseButton::Primary) || _hovered;
-  if (!mayHaveChanged) return;
+  // A mouse at rest over nothing costs no layout.
+  const bool hasMoved =
+      std::exchange(_hoverPosition, Input::PointerPosition()) != Input::PointerPosition();
+  if (!hasMoved && !_hovered && !Input::WasReleased(MouseButton::Primary)) return;
   const Ref<SceneObject> hovered =
       Input::IsMouseInUse() ? ListenerAt(Input::PointerPosition()) : nullptr;
   if (hovered == _hovered) return;

@@ -29,6 +29,7 @@ class PointerRouter {
 
   std::vector<Press> _presses;
   Ref<SceneObject> _hovered;
+  Vec2 _hoverPosition;
 };
 
 }  // namespace Kerbside

@@ -12,6 +12,11 @@
 #include "engine/core/quiet_libraries.h"
 #include "engine/window/event_translation.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the graphics driver loaded to the end, or what its globals hold would be reported as leaks.
+extern "C" int dlclose(void*) { return 0; }
+#endif
+
 namespace Kerbside {
 namespace {
 

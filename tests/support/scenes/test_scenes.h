@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/scene/catalog.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/ui_rect.h"
 
 // Scenes that show the engine at work. The test driver has them, and the game does not.
 namespace Kerbside {
@@ -10,7 +12,14 @@ void BuildWidgetGallery();
 // A street with every kind of shape, material and light, and a switch for each quality.
 void BuildRenderYard();
 
+// A script that throws after one second.
+inline void BuildFaultyScene() {
+  SceneObject& object = SceneObject::Create("Faulty");
+  object.Add<UiRect>().CallAfter("Stumble", 1, [&object] { object.Child(0); });
+}
+
 inline void AddTestScenes(Catalog& catalog) {
+  catalog.Scenes["Faulty"] = &BuildFaultyScene;
   catalog.Scenes["WidgetGallery"] = &BuildWidgetGallery;
   catalog.Scenes["RenderYard"] = &BuildRenderYard;
 }

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# The driver fails when it should, naming the line, and plays the same script the same way.
+# usage: playtest_test.sh PLAYTEST
+playtest=$1
+source "$(dirname "$0")/../support/shell_checks.sh"
+
+play() {
+  local script=$1
+  shift
+  printf "$script" | "$playtest" --scene "${scene:-WidgetGallery}" "$@" -
+}
+
+expect_refusal 'line 3: see "Nowhere" 1: The text did not appear within 1 s' play 'wait 1\n\nsee "Nowhere" 1'
+expect_refusal 'line 1: .*did not go' play 'gone "Music"'
+expect_refusal 'line 1: .*did not come' play 'scene Title'
+expect_refusal 'line 1: .*No such control' play 'tap "Locked"'
+expect_refusal 'line 2: .*No such control' play 'tap "Ask"\ntap "Music"'
+expect_refusal 'line 2: .*no such step' play 'wait 1\njump'
+expect_refusal 'line 1: .*wait S' play 'wait -1'
+expect_refusal 'line 1: .*quote' play 'see "open'
+expect_refusal 'line 1: .*no such key' play 'key F13'
+expect_refusal 'line 2: .*has quit' "$playtest" - <<<$'tap "Quit"\ndump'
+expect_refusal 'Cannot read' "$playtest" missing.play
+scene=Faulty play 'wait 0.5\nwait 1\nwait 1' 2>log && fail "it overlooked an exception"
+grep -q '^playtest: line 2: .*Exception in' log || fail "it blamed the wrong line: $(<log)"
+[[ ! -e $XDG_DATA_HOME ]] || fail "it touched the player's own data"
+
+play 'wait 1' --data-dir kept >/dev/null
+play 'see "Start number 2"' --data-dir kept >/dev/null || fail "the data folder was not kept"
+
+for size in 1x1 4000x3; do
+  play 'shot a.png\ntap 0 0' --size $size || fail "it cannot draw at $size"
+  scene=RenderYard play 'tap "Quality 2"\nshot a.png' --size $size || fail "no world at $size"
+done
+
+typed() { play 'tap "Review"\nmonkey 4\ndump\nshot '"$1" --size 320x180 --seed "$2"; }
+[[ $(typed a.png 3) == "$(typed b.png 3)" ]] && cmp a.png b.png || fail "one seed gave two runs"
+[[ $(typed a.png 3) != "$(typed b.png 4)" ]] || fail "two seeds gave one run"

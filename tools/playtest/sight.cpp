@@ -1,7 +1,6 @@
 #include "playtest/sight.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/core/text.h"
 #include "engine/ui/control.h"
@@ -20,8 +19,8 @@ constexpr float FaintestCover = 0.95f;
 constexpr Vec2 Aims[] = {{0.5f, 0.5f}, {0.2f, 0.5f}, {0.8f, 0.5f}, {0.5f, 0.2f}, {0.5f, 0.8f}};
 
 struct SeenText {
-  const SceneObject* Object;
   std::string Text;
+  const SceneObject* Control;  // the nearest object up the hierarchy that listens to pointers
 };
 
 // A copy, since every hit test lays the screen out anew.
@@ -38,6 +37,11 @@ bool Covers(const UiNode& node, Vec2 pixel) {
   return opacity * node.Place.Tint.a >= FaintestCover && node.Place.Contains(pixel);
 }
 
+const SceneObject* ControlOf(const SceneObject* object) {
+  while (object && !object->Find<PointerListener>()) object = object->Parent().Get();
+  return object;
+}
+
 std::vector<SeenText> SeeTexts(const std::vector<UiNode>& nodes) {
   std::vector<SeenText> texts;
   for (auto node = nodes.begin(); node != nodes.end(); ++node) {
@@ -50,15 +54,14 @@ std::vector<SeenText> SeeTexts(const std::vector<UiNode>& nodes) {
         place.ToScreen.BoundsOf(label->LaidOut(place.Size).Extent()).Within(place.Clip);
     const auto covers = [&](const UiNode& later) { return Covers(later, shown.Centre()); };
     if (shown.IsEmpty() || std::any_of(node + 1, nodes.end(), covers)) continue;
-    texts.push_back({node->Object, label->Text()});
+    texts.push_back({label->Text(), ControlOf(node->Object)});
   }
   return texts;
 }
 
 std::optional<Vec2> AimAt(const UiNode& node) {
   const Ref<Control> control = node.Object->Find<Control>();
-  if (!node.Object->Find<PointerListener>() || (control && !control->IsInteractable))
-    return std::nullopt;
+  if (control && !control->IsInteractable) return std::nullopt;
   const Rect shown = node.Place.ScreenBounds().Within(node.Place.Clip);
   if (shown.IsEmpty() || node.Place.Tint.a < FaintestVisible) return std::nullopt;
   for (const Vec2& aim : Aims) {
@@ -68,10 +71,20 @@ std::optional<Vec2> AimAt(const UiNode& node) {
   return std::nullopt;
 }
 
-// A list that scrolls does not go by the text of one of its buttons.
-bool IsCaptionOf(const SeenText& text, const SceneObject& control) {
-  const Ref<PointerListener> nearest = text.Object->FindInParents<PointerListener>();
-  return nearest && nearest == control.Find<PointerListener>();
+// Only those that `isWanted` are put to the hit test, which is the slow part.
+template <class Filter>
+std::vector<SeenControl> SeeControls(const Filter& isWanted) {
+  const std::vector<UiNode> nodes = Snapshot();
+  const std::vector<SeenText> texts = SeeTexts(nodes);
+  std::vector<SeenControl> controls;
+  for (const UiNode& node : nodes) {
+    if (!node.Object->Find<PointerListener>()) continue;
+    const auto caption = std::ranges::find(texts, node.Object, &SeenText::Control);
+    const SeenControl control{node.Object->Name(), caption == texts.end() ? "" : caption->Text};
+    const std::optional<Vec2> point = isWanted(control) ? AimAt(node) : std::nullopt;
+    if (point) controls.push_back({control.Name, control.Label, *point});
+  }
+  return controls;
 }
 
 }  // namespace
@@ -83,27 +96,17 @@ std::vector<std::string> VisibleTexts() {
 }
 
 std::vector<SeenControl> PressableControls() {
-  const std::vector<UiNode> nodes = Snapshot();
-  const std::vector<SeenText> texts = SeeTexts(nodes);
-  std::vector<SeenControl> controls;
-  for (const UiNode& node : nodes) {
-    const std::optional<Vec2> point = AimAt(node);
-    if (!point) continue;
-    const auto caption = std::ranges::find_if(
-        texts, [&](const SeenText& text) { return IsCaptionOf(text, *node.Object); });
-    controls.push_back({node.Object->Name(), caption == texts.end() ? "" : caption->Text, *point});
-  }
-  return controls;
+  return SeeControls([](const SeenControl&) { return true; });
 }
 
 std::optional<SeenControl> FindPressable(std::string_view nameOrLabel) {
-  const std::vector<SeenControl> controls = PressableControls();
-  for (const auto property : {&SeenControl::Name, &SeenControl::Label}) {
-    for (const SeenControl& control : controls | std::views::reverse) {
-      if (control.*property == nameOrLabel) return control;
-    }
-  }
-  return std::nullopt;
+  const std::vector<SeenControl> controls = SeeControls([&](const SeenControl& control) {
+    return control.Name == nameOrLabel || control.Label == nameOrLabel;
+  });
+  if (controls.empty()) return std::nullopt;
+  const auto named =
+      std::ranges::find(controls.rbegin(), controls.rend(), nameOrLabel, &SeenControl::Name);
+  return named == controls.rend() ? controls.back() : *named;
 }
 
 }  // namespace Kerbside

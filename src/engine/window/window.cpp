@@ -15,6 +15,9 @@
 #ifdef __SANITIZE_ADDRESS__
 // Keeps the graphics driver loaded to the end, or what its globals hold would be reported as leaks.
 extern "C" int dlclose(void*) { return 0; }
+// The system's message bus is never shut down.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif
 
 namespace Kerbside {

@@ -13,24 +13,29 @@ uniform sampler2D uPattern;
 in vec3 vSunColor;
 in vec3 vInStaticMap;
 uniform highp sampler2DShadow uStaticShadows;
-uniform vec2 uStaticFade;
+uniform vec2 uStaticFade;  // hides that the map moves in jumps
 #endif
 #if SHADOW_MAPS >= 2
 in vec3 vInMovingMap;
 uniform highp sampler2DShadow uMovingShadows;
-uniform vec2 uMovingFade;
 #endif
 
 float Share(vec2 ramp, float depth) { return clamp(depth * ramp.x + ramp.y, 0.0, 1.0); }
+
+// A map's shadows fade out towards its rim.
+float Sunlit(highp sampler2DShadow map, vec3 place) {
+  vec2 aside = abs(place.xy - 0.5);
+  return max(texture(map, place), Share(vec2(12.5, -5.25), max(aside.x, aside.y)));
+}
 
 void main() {
   float depth = 1.0 / gl_FragCoord.w;
   vec4 color = vColor;
 
 #if SHADOW_MAPS >= 1
-  float sun = max(texture(uStaticShadows, vInStaticMap), Share(uStaticFade, depth));
+  float sun = max(Sunlit(uStaticShadows, vInStaticMap), Share(uStaticFade, depth));
 #if SHADOW_MAPS >= 2
-  sun *= max(texture(uMovingShadows, vInMovingMap), Share(uMovingFade, depth));
+  sun *= Sunlit(uMovingShadows, vInMovingMap);
 #endif
   color.rgb += vSunColor * sun;
 #endif

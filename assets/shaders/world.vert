@@ -20,6 +20,7 @@ uniform mat3 uNormalMatrix;
 uniform vec4 uTint;
 uniform vec3 uEmission;
 uniform float uLit;
+uniform bool uIsTwoSided;
 uniform float uGloss;
 
 out vec4 vColor;  // in the shade, when there are shadow maps
@@ -39,6 +40,7 @@ out vec3 vInMovingMap;
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   vec3 normal = normalize(uNormalMatrix * aNormal);
+  if (uIsTwoSided && dot(normal, uEye - world.xyz) < 0.0) normal = -normal;
   vec4 paint = aPaint * uTint;
 
   vec3 ambient = mix(uGroundLight, uSkyLight, 0.5 + 0.5 * normal.y);

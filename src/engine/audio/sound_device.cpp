@@ -14,11 +14,14 @@ namespace {
 
 constexpr size_t ChannelCount = 48;
 
-bool HasRungOut(ALuint source) {
+ALint StateOf(ALuint source) {
   ALint state = 0;
   alGetSourcei(source, AL_SOURCE_STATE, &state);
-  return state != AL_PLAYING;
+  return state;
 }
+
+// A loop that cannot be heard gives its channel up, and later comes back in at the right place.
+bool NeedsChannel(const Voice& voice) { return voice.Gain > 0 || !voice.Loops; }
 
 }  // namespace
 
@@ -80,7 +83,7 @@ void SoundDevice::Play(std::span<const Voice> voices) {
   _buffers.DropTheDead();
 
   for (const Voice& voice : voices) {
-    Channel* channel = ChannelFor(voice);
+    Channel* channel = NeedsChannel(voice) ? ChannelFor(voice) : nullptr;
     if (!channel) continue;
     const ALuint source = channel->Source;
     alSourcef(source, AL_GAIN, voice.Gain);
@@ -89,21 +92,22 @@ void SoundDevice::Play(std::span<const Voice> voices) {
     // The library's space is right-handed.
     alSource3f(source, AL_POSITION, voice.Direction.x, voice.Direction.y, -voice.Direction.z);
 
-    if (voice.Now == channel->State) continue;
-    channel->State = voice.Now;
-    if (voice.Now == Voice::State::Playing) {
-      if (HasRungOut(source)) alSourcef(source, AL_SEC_OFFSET, static_cast<float>(voice.Elapsed));
+    // What has run to its end on the device's own clock is not started again.
+    const ALint state = StateOf(source);
+    if (voice.Now == Voice::State::Playing && (state == AL_INITIAL || state == AL_PAUSED))
       alSourcePlay(source);
-    }
     if (voice.Now == Voice::State::Paused) alSourcePause(source);
+    channel->IsRingingOut = voice.Now == Voice::State::Finished;
   }
 }
 
 void SoundDevice::FreeChannels(std::span<const Voice> voices) {
   for (Channel& channel : _channels) {
-    if (!channel.Clip || std::ranges::count(voices, channel.VoiceId, &Voice::Id) > 0) continue;
-    if (channel.State == Voice::State::Finished && !HasRungOut(channel.Source)) continue;
-    alSourceStop(channel.Source);
+    if (!channel.Clip) continue;
+    const auto voice = std::ranges::find(voices, channel.VoiceId, &Voice::Id);
+    if (voice != voices.end() && NeedsChannel(*voice)) continue;
+    if (channel.IsRingingOut && StateOf(channel.Source) == AL_PLAYING) continue;
+    alSourceRewind(channel.Source);
     alSourcei(channel.Source, AL_BUFFER, 0);
     channel = {.Source = channel.Source};
   }
@@ -125,6 +129,7 @@ SoundDevice::Channel* SoundDevice::ChannelFor(const Voice& voice) {
     buffer.IsFilled = true;
   }
   alSourcei(channel->Source, AL_BUFFER, static_cast<ALint>(buffer.Name));
+  alSourcef(channel->Source, AL_SEC_OFFSET, static_cast<float>(voice.Elapsed));
   channel->VoiceId = voice.Id;
   channel->Clip = voice.Clip;
   return &*channel;

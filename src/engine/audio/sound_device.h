@@ -40,7 +40,7 @@ class SoundDevice final : public SoundOutput {
     unsigned Source = 0;
     uint64_t VoiceId = 0;
     SharedClip Clip;  // null while the channel is free
-    Voice::State State = Voice::State::Paused;
+    bool IsRingingOut = false;
   };
 
   explicit SoundDevice(std::unique_ptr<Context> context);

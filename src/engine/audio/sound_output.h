@@ -16,7 +16,7 @@ struct Voice {
   SharedClip Clip;
   double Elapsed = 0;  // seconds into the clip
   bool Loops = false;
-  State Now = State::Playing;
+  State Now = State::Paused;
   float Gain = 1;  // 0 to 1, with distance, mixer and master volume counted in
   float Pitch = 1;
   Vec3 Direction;  // from the listener, in its own space; zero for a sound that has no place

@@ -71,12 +71,19 @@ void SoundSource::Advance(const Transform* ear, bool isAllPaused, std::vector<Vo
   if (Range > 0 && ear) {
     const Vec3 offset = glm::conjugate(ear->Rotation()) * (Object().Position() - ear->Position());
     const float distance = glm::length(offset);
-    const float nearness = KeptBetween((Range - distance) / (Range - NearDistance), 0, 1);
+    const float nearness =
+        KeptBetween((Range - distance) / std::max(Range - NearDistance, 1e-3f), 0, 1);
     gain *= nearness * nearness;
-    if (distance > 0) direction = offset / distance;
+    // Close by, it moves to the front, or it would leap from ear to ear.
+    if (distance > 0) {
+      direction =
+          glm::mix(Axis::Forward, offset / distance, KeptBetween(distance / NearDistance, 0, 1));
+    }
   }
 
   for (auto& [voice, volume, isOneShot] : _playbacks) {
+    // The frame just gone counts only for a sound that was heard during it.
+    if (voice.Now == Voice::State::Playing) voice.Elapsed += Clock::RealDelta() * voice.Pitch;
     voice.Gain = KeptBetween(gain * volume, 0, 1);
     voice.Pitch = KeptBetween(Pitch, LowestPitch, HighestPitch);
     voice.Direction = direction;
@@ -88,7 +95,6 @@ void SoundSource::Advance(const Transform* ear, bool isAllPaused, std::vector<Vo
                 : isPaused                             ? Voice::State::Paused
                                                        : Voice::State::Playing;
     voices.push_back(voice);
-    if (!isPaused) voice.Elapsed += Clock::RealDelta() * voice.Pitch;
   }
   std::erase_if(_playbacks, [](const Playback& playback) {
     return playback.Heard.Now == Voice::State::Finished;

@@ -70,7 +70,11 @@ MeshBuilder& MeshBuilder::Polygon(std::span<const Vec3> corners) {
   const Vec3 normal = Direction(AreaVector(corners));
   if (normal == Vec3(0)) return *this;
   const auto first = static_cast<uint32_t>(_geometry.Vertices.size());
-  for (const Vec3& corner : corners) AddVertex(corner, normal);
+  const Quat toPlane = glm::conjugate(Facing(-normal));
+  Bounds extent;
+  for (const Vec3& corner : corners) extent.Include(toPlane * corner);
+  for (const Vec3& corner : corners)
+    AddVertex(corner, normal, Vec2(toPlane * corner - extent.Min) / Vec2(extent.Size()));
   for (const auto& triangle : Triangulate(corners)) {
     for (const uint32_t corner : triangle) _geometry.Indices.push_back(first + corner);
   }
@@ -128,6 +132,7 @@ MeshBuilder& MeshBuilder::Box(Vec3 centre, Vec3 size) {
   constexpr std::pair<Vec3, Vec3> Faces[] = {
       {{1, 0, 0}, Axis::Up},  {{-1, 0, 0}, Axis::Up},     {{0, 0, 1}, Axis::Up},
       {{0, 0, -1}, Axis::Up}, {{0, 1, 0}, Axis::Forward}, {{0, -1, 0}, Axis::Forward}};
+  size = glm::abs(size);
   for (const auto& [outwards, upwards] : Faces) {
     const Vec3 middle = centre + outwards * size / 2.0f;
     const Vec3 up = upwards * size / 2.0f;

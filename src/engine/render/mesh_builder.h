@@ -23,7 +23,7 @@ class MeshBuilder {
   // Corners run clockwise seen from the front. A quad's start at the bottom left of its texture,
   // which it shows `repeats` times.
   MeshBuilder& Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec2 repeats = Vec2(1));
-  // Flat, and possibly concave.
+  // Flat, and possibly concave. A texture spans it once.
   MeshBuilder& Polygon(std::span<const Vec3> corners);
   // Level, at `height`, over `area` of X and Z. Cut into squares of about `cell`, which lamps need
   // to show on it and the texture repeats on.

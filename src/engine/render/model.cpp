@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "engine/render/mesh_builder.h"
 #include "engine/render/render_scene.h"
 #include "engine/scene/scene_object.h"
 
@@ -53,17 +52,5 @@ std::vector<SharedMaterial> Model::OwnMaterials() {
 void Model::OnEnable() { RenderScene::Add(*this); }
 
 void Model::OnDisable() { RenderScene::Remove(*this); }
-
-Model& AddBlobShadow(SceneObject& object, Vec2 size) {
-  constexpr float Lift = 0.03f;
-  const float softness = 0.45f * std::min(size.x, size.y);
-  const SharedMesh patch = MeshBuilder()
-                               .Paint(WithOpacity(Colors::Black, 0.6f))
-                               .SoftPatch({0, Lift, 0}, size - softness * 0.5f, softness)
-                               .Build();
-  const SharedMaterial shade =
-      MakeMaterial({.Name = "Blob shadow", .Blending = Blend::Transparent, .IsLit = false});
-  return object.AddChild("Blob shadow").Add<Model>(patch, shade);
-}
 
 }  // namespace Kerbside

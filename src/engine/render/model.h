@@ -16,7 +16,8 @@ struct ModelPart {
 
 struct ModelSettings {
   // It never moves or changes while in play, so it is merged with its neighbours, has lamps baked
-  // into it, and casts the shadows of quality 1. Keep each static model within some 50 m.
+  // into it, and casts the shadows of quality 1. Keep each within some 50 m. Whenever one enters or
+  // leaves play all are merged anew, which in a city takes a few frames' time.
   bool IsStatic = false;
   bool CastsShadow = true;
   // Metres from the camera beyond which it is left out.
@@ -48,9 +49,5 @@ class Model : public Component {
   ModelSettings _settings;
   bool _ownsMaterials = false;
 };
-
-// Adds a child with the soft shade that lies under a car or a crate, at every quality. `size` is
-// the footprint along X and Z, and the object's origin is on the ground.
-Model& AddBlobShadow(SceneObject& object, Vec2 size);
 
 }  // namespace Kerbside

@@ -21,7 +21,7 @@ void ParticleEmitter::Stop() {
 void ParticleEmitter::Begin() {
   if (_isPlaying || !IsInPlay()) return;
   _isPlaying = Settings.Rate > 0;
-  _owed += static_cast<float>(Settings.Burst);
+  _owed = std::max(_owed, static_cast<float>(Settings.Burst));
 }
 
 void ParticleEmitter::OnCreate() {

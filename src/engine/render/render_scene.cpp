@@ -11,7 +11,10 @@ bool IsOpaque(const DrawItem& item) { return item.Surface->Blending == Blend::Op
 
 }  // namespace
 
-void RenderScene::InvalidateStatics() { Current()._staticRevision = ++newestStaticRevision; }
+void RenderScene::InvalidateStatics() {
+  Current()._staticRevision = ++newestStaticRevision;
+  Current()._batches.clear();
+}
 
 std::vector<Model*>& RenderScene::ListToChange(Model& model) {
   if (!model.Settings().IsStatic) return std::get<std::vector<Model*>>(_lists);
@@ -67,8 +70,8 @@ void RenderScene::CollectVisible(const Camera& camera, std::vector<DrawItem>& it
   const auto add = [&](DrawItem item, const Bounds& bounds, const ModelSettings& settings) {
     const float nearest = bounds.DistanceTo(eye);
     if (!(nearest <= settings.DrawDistance)) return;
-    // What lies flat on the ground is behind whatever stands on it, however near its edge is.
-    const bool isFlat = bounds.Size().y < 0.5f && !item.Matrix;
+
+    const bool isFlat = !item.Matrix && IsFlat(bounds);
     item.Distance = isFlat           ? nearest + camera.Far
                     : IsOpaque(item) ? nearest
                                      : glm::distance(eye, bounds.Centre());

@@ -38,7 +38,8 @@ std::deque<StaticBatch> BuildStaticBatches(std::span<Model* const> models,
 
   std::deque<StaticBatch> batches;
   std::vector<Geometry> merged;
-  std::map<std::tuple<float, float, const Material*, int, bool, float>, size_t> indexes;
+  std::map<std::tuple<float, float, const Material*, int, bool, float, const Model*>, size_t>
+      indexes;
   for (const Model* model : models) {
     const SceneObject& object = model->Object();
     const ModelSettings& settings = model->Settings();
@@ -46,9 +47,11 @@ std::deque<StaticBatch> BuildStaticBatches(std::span<Model* const> models,
     const Vec3 cell = glm::floor(bounds.Centre() / CellSize);
 
     for (const auto& [mesh, material] : model->Parts()) {
+      // Glass must be sorted pane by pane.
+      const bool staysApart = material->Blending == Blend::Transparent && !IsFlat(bounds);
       const auto [entry, isNew] =
           indexes.try_emplace({cell.x, cell.z, material.get(), object.Layer(), settings.CastsShadow,
-                               settings.DrawDistance},
+                               settings.DrawDistance, staysApart ? model : nullptr},
                               batches.size());
       if (isNew) {
         batches.push_back({Mesh(), material, object.Layer(), settings});

@@ -17,6 +17,9 @@ struct StaticBatch {
   ModelSettings Settings;
 };
 
+// Like a road or a pool of light: it is behind whatever stands on it, however near its edge is.
+inline bool IsFlat(const Bounds& bounds) { return bounds.Size().y < 0.5f; }
+
 std::deque<StaticBatch> BuildStaticBatches(std::span<Model* const> models,
                                            std::span<BakedLamp* const> lamps);
 

@@ -16,6 +16,8 @@ Vec3 AreaVector(std::span<const Vec3> polygon) {
 // Clips one ear after the other: a convex corner whose triangle holds no other corner.
 std::vector<std::array<uint32_t, 3>> Triangulate(std::span<const Vec3> polygon) {
   const Vec3 front = AreaVector(polygon);
+  const float onTheLine =
+      1e-5f * glm::dot(front, front);  // what rounding may make of no turn at all
   const auto turn = [&](uint32_t a, uint32_t b, uint32_t c) {
     return glm::dot(front, glm::cross(polygon[b] - polygon[a], polygon[c] - polygon[a]));
   };
@@ -31,7 +33,7 @@ std::vector<std::array<uint32_t, 3>> Triangulate(std::span<const Vec3> polygon) 
     const auto isInside = [&](uint32_t p) {
       const bool isCorner =
           polygon[p] == polygon[a] || polygon[p] == polygon[b] || polygon[p] == polygon[c];
-      return !isCorner && turn(a, b, p) >= 0 && turn(b, c, p) >= 0 && turn(c, a, p) >= 0;
+      return !isCorner && std::min({turn(a, b, p), turn(b, c, p), turn(c, a, p)}) >= -onTheLine;
     };
 
     const float area = turn(a, b, c);

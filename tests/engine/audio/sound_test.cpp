@@ -121,7 +121,7 @@ TEST_F(SoundTest, ASoundWithAPlaceComesFromThereAndFadesWithDistance) {
   camera.Turn({0, 90, 0});
   Source.Loops = true;
   Source.Range = 50;
-  Source.Object().SetPosition({0, 0, -3});
+  Source.Object().SetPosition({0, 0, -4});
   Source.Play();
   const Vec2 near = Listen().Sides(400);
   EXPECT_GT(near.y, 2 * near.x);
@@ -132,9 +132,24 @@ TEST_F(SoundTest, ASoundWithAPlaceComesFromThereAndFadesWithDistance) {
   EXPECT_FALSE(Listen().Has(400));
 }
 
+TEST_F(SoundTest, LoopsOutOfEarshotCrowdNothingOutAndComeBack) {
+  Camera& ear = SceneObject::Create("camera").Add<Camera>();
+  Source.Loops = Source.PlaysWhenEnabled = true;
+  Source.Range = 3;
+  Source.Object().SetPosition({0, 0, 300});
+  for (int i = 0; i < 60; ++i) Source.Object().Copy();
+  SceneObject::Create("near").Add<SoundSource>().PlayOnce(Hum(600));
+  const Recording away = Listen();
+  EXPECT_TRUE(away.Has(600) && !away.Has(400));
+
+  ear.Object().SetPosition({0, 0, 299});
+  EXPECT_TRUE(Listen().Has(400));
+}
+
 TEST_F(SoundTest, WithNoDeviceSoundsStillEndOnTime) {
   Source.Pitch = 2;
   Source.Play();
+  Game->RunFrame(3);  // the load before it, of which it heard nothing
   RunSeconds(0.45);
   EXPECT_TRUE(Source.IsPlaying());
   RunSeconds(0.1);

@@ -1,4 +1,5 @@
 #include "engine/core/random.h"
+#include "engine/render/blob_shadow.h"
 #include "engine/render/camera.h"
 #include "engine/render/lighting.h"
 #include "engine/render/mesh_builder.h"
@@ -129,7 +130,7 @@ SceneObject& AddCar(Color paint, Vec3 position, float heading) {
                                     .Tint = Rgb(0x182238, 0.6f),
                                     .Gloss = 1,
                                     .Blending = Blend::Transparent})}});
-  AddBlobShadow(car, {1.8f, 4.2f});
+  BlobShadow::AddTo(car, {1.8f, 4.2f});
   return car;
 }
 

@@ -15,8 +15,8 @@ namespace {
 constexpr size_t IndicesPerFlush = 3 * 5000;
 
 constexpr Casters CastersOfMap[] = {Casters::Static, Casters::Moving};
-constexpr const char* MapUniforms[][3] = {{"uStaticShadows", "uWorldToStaticMap", "uStaticFade"},
-                                          {"uMovingShadows", "uWorldToMovingMap", "uMovingFade"}};
+constexpr const char* MapUniforms[][2] = {{"uStaticShadows", "uWorldToStaticMap"},
+                                          {"uMovingShadows", "uWorldToMovingMap"}};
 
 // Scale and offset that turn a depth into 0 at `from` and 1 at `to`.
 Vec2 Ramp(float from, float to) { return Vec2(1, -from) / std::max(to - from, 1e-3f); }
@@ -94,6 +94,7 @@ void WorldPass::DrawMesh(const View& view, const DrawItem& item, bool isFogged) 
   program.Set("uTint", material.Tint);
   program.Set("uEmission", Vec3(material.Emission));
   program.Set("uLit", material.IsLit ? 1.0f : 0.0f);
+  program.Set("uIsTwoSided", material.IsTwoSided ? 1 : 0);
   program.Set("uGloss", material.Gloss);
   // Fog swallows light, where it veils everything else.
   program.Set("uFogColor", material.Blending == Blend::Additive ? Vec3(0) : Vec3(view.Air.Horizon));
@@ -136,10 +137,12 @@ void WorldPass::SetView(const GlProgram& program, const View& view) const {
   Vec2 texelSizes;
   for (int map = 0; map < view.ShadowMaps; ++map) {
     const ShadowMap& shadows = *_shadows[map];
-    const auto& [sampler, worldToMap, fade] = MapUniforms[map];
+    const auto& [sampler, worldToMap] = MapUniforms[map];
     program.Set(sampler, 1 + map);
     program.Set(worldToMap, shadows.WorldToMap());
-    program.Set(fade, Ramp(0.7f * shadows.Reach(), shadows.Reach()));
+    if (CastersOfMap[map] == Casters::Static) {
+      program.Set("uStaticFade", Ramp(0.7f * shadows.Reach(), shadows.Reach()));
+    }
     texelSizes[map] = shadows.TexelSize();
   }
   program.Set("uShadowTexels", texelSizes);

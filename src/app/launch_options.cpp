@@ -35,8 +35,8 @@ std::optional<LaunchOptions> LaunchOptions::Parse(Program program, int argc,
   if (isGame) {
     command.add_flag("--fullscreen", options.IsFullscreen, "Fill the screen");
   } else {
-    run.Seed = 1;
-    command.add_option("--seed", run.Seed, "The seed of the random numbers (1)")->type_name("N");
+    command.add_option("--seed", run.Seed.emplace(1), "The seed of the random numbers (1)")
+        ->type_name("N");
     command
         .add_option("SCRIPT", options.Script, "The steps to play; - reads them from standard input")
         ->type_name("")

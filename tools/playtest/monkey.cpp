@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "engine/input/input.h"
 #include "playtest/sight.h"
 
 namespace Kerbside {
@@ -9,6 +10,7 @@ namespace {
 
 using namespace InputEvents;
 
+constexpr int Fingers = 3;
 constexpr Key UsualKeys[] = {Key::W, Key::A, Key::S,     Key::D,      Key::E,
                              Key::F, Key::C, Key::Space, Key::Escape, Key::Enter};
 constexpr const char* Typings[] = {"a", "Kerb side ", "é€😀", "{0}%&\\\"", "\xFF\xC0", "\n\t"};
@@ -24,8 +26,23 @@ struct Monkey {
 
   bool Chance(float share) { return Dice.Between(0, 1) < share; }
 
-  void TapAControl() { Device.Tap(PointOnAControl()); }
-  void TapAnywhere() { Device.Tap(AnyPoint()); }
+  // The mouse is not heard while a finger is down.
+  void LiftFingers() {
+    for (int finger = 0; finger < Fingers && Input::TouchCount() > 0; ++finger) {
+      Device.Feed(Touch{finger, Input::PointerPosition(), false});
+    }
+  }
+
+  void TapAControl() {
+    LiftFingers();
+    Device.Tap(PointOnAControl());
+  }
+
+  void TapAnywhere() {
+    LiftFingers();
+    Device.Tap(AnyPoint());
+  }
+
   void Hover() { Device.Hover(AnyPoint()); }
   void Idle() { Device.Wait(Dice.Between(0, 1.5f)); }
   void TurnWheel() { Device.Feed(Wheel{Dice.Between(-3, 3)}); }
@@ -34,6 +51,7 @@ struct Monkey {
   void Restart() { Device.Restart(); }
 
   void Drag() {
+    LiftFingers();
     const Vec2 from = Chance(0.5f) ? PointOnAControl() : AnyPoint();
     const Vec2 to = AnyPoint();
     Device.Drag(from, to, Dice.Between(0, 0.8f));
@@ -46,7 +64,7 @@ struct Monkey {
     Device.Feed(KeyChange{key, Chance(0.5f)});
   }
 
-  void ChangeAFinger() { Device.Feed(Touch{Dice.Index(3), PointOnAControl(), Chance(0.4f)}); }
+  void ChangeAFinger() { Device.Feed(Touch{Dice.Index(Fingers), PointOnAControl(), Chance(0.4f)}); }
 
   void LeaveForAWhile() {
     Device.SetInBackground(true);

@@ -66,6 +66,8 @@ bool Phone::WaitUntil(double seconds, const std::function<bool()>& condition) {
 }
 
 void Phone::Feed(InputEvent event) {
+  RequireGame();
+  if (Application::IsInBackground()) throw StepFailure("The game is in the background.");
   Game().Feed(std::move(event));
   RunFrame();
 }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/format.h"
+#include "engine/core/plane_geometry.h"
 #include "engine/scene/scene_loader.h"
 #include "playtest/monkey.h"
 #include "playtest/sight.h"
@@ -139,8 +140,11 @@ void Player::MeasureFrameRate(const Step& step) {
 // The middle of the pixel that is counted from the top left.
 Vec2 Player::PointOf(const Step& step, size_t firstArgument) const {
   _phone.RequireGame();
-  return Vec2(step.Number(firstArgument) + 0.5,
-              Screen::Size().y - step.Number(firstArgument + 1) - 0.5);
+  const Vec2 screen = Screen::Size();
+  const Vec2 point(step.Number(firstArgument) + 0.5,
+                   screen.y - step.Number(firstArgument + 1) - 0.5);
+  if (!Rect{{0, 0}, screen}.Contains(point)) throw StepFailure("The point is off the screen.");
+  return point;
 }
 
 // It must be in the same place twice running, or it would slide away from under the finger.

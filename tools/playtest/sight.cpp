@@ -33,8 +33,17 @@ bool Covers(const UiNode& node, Vec2 pixel) {
   const Ref<Image> image = node.Object->Find<Image>();
   if (!image || !image->IsInPlay() || !image->Shows.Icon.empty() || image->FillAmount < 1)
     return false;
-  const float opacity = std::min(image->Tint.a, image->BottomTint.value_or(image->Tint).a);
-  return opacity * node.Place.Tint.a >= FaintestCover && node.Place.Contains(pixel);
+  if (!node.Place.Contains(pixel)) return false;
+  float opacity = std::min(image->Tint.a, image->BottomTint.value_or(image->Tint).a);
+  if (const SharedTexture& picture = image->Shows.Picture) {
+    const Rect area = image->AreaWithin(node.Place.Area());
+    const Vec2 point = node.Place.ToScreen.Undo(pixel);
+    if (!area.Contains(point)) return false;
+    const PixelSize texel = glm::min(
+        PixelSize((point - area.Min) / area.Size() * Vec2(picture->Size())), picture->Size() - 1);
+    opacity *= picture->At(texel.x, texel.y).a;
+  }
+  return opacity * node.Place.Tint.a >= FaintestCover;
 }
 
 const SceneObject* ControlOf(const SceneObject* object) {

@@ -10,7 +10,8 @@
 namespace Kerbside {
 namespace {
 
-constexpr float KeyAxisSpeed = 5;  // per real second
+constexpr float KeyAxisSpeed = 5;     // per real second
+constexpr float SlowestPlay = 0.05f;  // a time scale below this is a pause
 constexpr float MouseAxisScale = 0.1f;
 
 bool HasJustChanged(const Pointer* pointer) {
@@ -41,7 +42,9 @@ float Input::AxisValue(std::string_view name) {
 
 void Input::BeginFrame() {
   _sinceFrame = {};
-  if (Clock::Delta() == 0) _sinceStep = {};  // what is done in a pause is not meant for the game
+  // What is done in a pause, up to the press that ends it, is not meant for the game.
+  const bool isPaused = Clock::Delta() == 0 || Clock::Scale() < SlowestPlay;
+  if (std::exchange(_wasPaused, isPaused) || isPaused) _sinceStep = {};
   _keystrokes.clear();
   std::erase_if(_pointers, [](const Pointer& pointer) { return pointer.WasReleased; });
   for (Pointer& pointer : _pointers) pointer = {pointer.Finger, pointer.Position};
@@ -105,7 +108,7 @@ bool Input::Apply(const InputEvents::Touch& event) {
   if (pointer) {
     MovePointer(*pointer, event.Position);
     pointer->WasReleased = !event.IsDown;
-  } else if (event.IsDown) {
+  } else if (event.IsDown && !event.IsMotion) {
     if (!_held[primary.Index]) {
       if (HasChanged(primary)) return false;
       _fingerAsMouse = event.Finger;
@@ -128,7 +131,7 @@ bool Input::Apply(const InputEvents::Cancel&) {
   if (_sinceFrame.Pressed.any() || std::ranges::any_of(_pointers, isNew)) return false;
   for (size_t index = 0; index < _held.size(); ++index) Set(index, false);
   for (Pointer& pointer : _pointers)
-    pointer.WasCancelled = !std::exchange(pointer.WasReleased, true);
+    pointer.WasCancelled |= !std::exchange(pointer.WasReleased, true);
   _fingerAsMouse.reset();
   return true;
 }

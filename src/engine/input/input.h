@@ -98,6 +98,7 @@ class Input : public Facility<Input> {
   Changes _sinceFrame;
   Changes _sinceStep;
   bool _isInPhysicsStep = false;
+  bool _wasPaused = false;
   bool _isMouseInUse = false;
   Vec2 _position;
   Vec2 _keyAxes;

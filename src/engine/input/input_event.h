@@ -44,6 +44,7 @@ struct Touch {
   int64_t Finger;
   Vec2 Position;
   bool IsDown;
+  bool IsMotion = false;  // then a finger that is not down, having been cancelled, does not land
 };
 // Lets go of everything, without clicking anything.
 struct Cancel {};

@@ -23,7 +23,7 @@ void SceneLoader::Load(std::string_view name, LoadMode mode) {
 
 SceneLoad SceneLoader::LoadInBackground(std::string_view name, Activation activation) {
   Current()._catalog.RequireScene(name);
-  const SceneLoad load({std::string(name), LoadMode::Single, activation == Activation::Held, 0});
+  SceneLoad load({std::string(name), LoadMode::Single, activation == Activation::Held, 0});
   Current()._requests.push_back(load);
   return load;
 }

@@ -1,5 +1,6 @@
 #include "engine/scene/scene_object.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/core/format.h"
@@ -141,14 +142,29 @@ void SceneObject::SetParent(const Ref<SceneObject>& parent, Keep keep) {
 void SceneObject::Link(SceneObject* parent, Scene* scene) {
   _parent = parent;
   _scene = parent ? nullptr : scene ? scene : &World::ActiveScene();
-  (parent ? parent->_children : _scene->Roots).push_back(this);
+  Siblings()->push_back(this);
 }
 
 void SceneObject::Unlink() {
-  if (_parent) std::erase(_parent->_children, this);
-  if (_scene) std::erase(_scene->Roots, this);
+  if (Siblings()) std::erase(*Siblings(), this);
   _parent = nullptr;
   _scene = nullptr;
+}
+
+std::vector<SceneObject*>* SceneObject::Siblings() const {
+  return _parent ? &_parent->_children : _scene ? &_scene->Roots : nullptr;
+}
+
+int SceneObject::SiblingIndex() const {
+  return Siblings() ? static_cast<int>(std::ranges::find(*Siblings(), this) - Siblings()->begin())
+                    : 0;
+}
+
+void SceneObject::SetSiblingIndex(int index) {
+  if (_isBeingDestroyed) return;
+  std::vector<SceneObject*>& siblings = *Siblings();
+  std::erase(siblings, this);
+  siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
 }
 
 SceneObject& SceneObject::Root() { return _parent ? _parent->Root() : *this; }

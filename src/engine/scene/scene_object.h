@@ -63,6 +63,10 @@ class SceneObject final : public Tracked, public Transform {
   Ref<SceneObject> Parent() const { return _parent; }
   // Becomes the last child of `parent`; with nullptr, a top-level object of the scene it is in.
   void SetParent(const Ref<SceneObject>& parent, Keep keep = Keep::WorldPose);
+  // Its place among its parent's children, or among the top-level objects. Setting it is kept in
+  // range.
+  int SiblingIndex() const;
+  void SetSiblingIndex(int index);
   bool IsWithin(const SceneObject& ancestorOrSelf) const;
   int ChildCount() const { return static_cast<int>(_children.size()); }
   SceneObject& Child(int index) const;
@@ -115,6 +119,7 @@ class SceneObject final : public Tracked, public Transform {
   void Adopt(std::unique_ptr<Component> component, Component::Copier copier);
   SceneObject& CopyInto(SceneObject* parent) const;
   SceneObject& Root();
+  std::vector<SceneObject*>* Siblings() const;  // null once destroyed
   // Without a parent it goes to the top level of `scene`, or of the active scene.
   void Link(SceneObject* parent, Scene* scene);
   void Unlink();

@@ -1,6 +1,7 @@
 #include "engine/ui/control.h"
 
 #include "engine/ui/layout.h"
+#include "engine/ui/pointer_router.h"
 #include "engine/ui/theme.h"
 
 namespace Kerbside {
@@ -39,7 +40,10 @@ void Control::OnPointerUp(const PointerEvent& event) {
 }
 
 void Button::Click() {
-  if (IsOperable()) OnClick.Raise();
+  const std::optional<Placement> placement = IsOperable() ? PlacementOf(Object()) : std::nullopt;
+  if (!placement) return;
+  const Vec2 middle = placement->ScreenBounds().Within(placement->Clip).Centre();
+  if (ListenerAt(middle) == Object()) OnClick.Raise();
 }
 
 void Toggle::SetOn(bool isOn) {

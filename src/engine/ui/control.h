@@ -47,7 +47,8 @@ class Button : public Control {
  public:
   Event<> OnClick;
 
-  // What a tap does, for the key that stands for it. Nothing unless it is operable.
+  // What a tap does, for the key that stands for it. Nothing when a tap on its middle would not
+  // reach it, as behind a dialog or a fade.
   void Click();
 
  private:

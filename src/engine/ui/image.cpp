@@ -5,15 +5,14 @@
 #include "engine/render/draw_list.h"
 
 namespace Kerbside {
-namespace {
 
-Rect Fitted(const Rect& area, Vec2 proportions) {
-  const Vec2 ratio = area.Size() / proportions;
+Rect Image::AreaWithin(const Rect& room) const {
+  if (!Shows.Picture || !KeepsProportions) return room;
+  const Vec2 proportions = Shows.Picture->Size();
+  const Vec2 ratio = room.Size() / proportions;
   const Vec2 half = proportions * std::min(ratio.x, ratio.y) / 2.0f;
-  return {area.Centre() - half, area.Centre() + half};
+  return {room.Centre() - half, room.Centre() + half};
 }
-
-}  // namespace
 
 void Image::Paint(DrawList& list, const Placement& placement) {
   if (!Shows.Icon.empty()) {
@@ -22,8 +21,7 @@ void Image::Paint(DrawList& list, const Placement& placement) {
     return _icon.Paint(list, Tint, placement.CanvasScale);
   }
 
-  const bool isFitted = Shows.Picture && KeepsProportions;
-  const Rect area = isFitted ? Fitted(placement.Area(), Shows.Picture->Size()) : placement.Area();
+  const Rect area = AreaWithin(placement.Area());
   if (ShadowSize > 0) {
     // Hollow, since the image covers its middle.
     list.Box(area.Moved({0, -ShadowSize / 4}), {.Fill = WithOpacity(Colors::Black, 0.5f * Tint.a),

@@ -44,6 +44,9 @@ class Image : public UiElement {
   // How far a soft shadow reaches out from under it.
   float ShadowSize = 0;
 
+  // The part of its rectangle that it covers.
+  Rect AreaWithin(const Rect& room) const;
+
   void Paint(DrawList& list, const Placement& placement) override;
 
  private:

@@ -1,6 +1,7 @@
 #include "engine/ui/layout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <ranges>
 
 #include "engine/core/screen.h"
@@ -9,13 +10,17 @@
 namespace Kerbside {
 namespace {
 
+// A canvas within another takes from that only what its groups hand down.
 Placement WholeScreen(const Canvas& canvas) {
+  const Ref<SceneObject> parent = canvas.Object().Parent();
+  Placement placement = (parent ? PlacementOf(*parent) : std::nullopt).value_or(Placement());
   const float scale = canvas.Scale();
   const Vec2 pixels = Screen::Size();
-  return {.ToScreen = {{scale, 0}, {0, scale}},
-          .Size = pixels / scale,
-          .CanvasScale = scale,
-          .Clip = {{0, 0}, pixels}};
+  placement.ToScreen = {{scale, 0}, {0, scale}};
+  placement.Size = pixels / scale;
+  placement.CanvasScale = scale;
+  placement.Clip = {{0, 0}, pixels};
+  return placement;
 }
 
 // A canvas fills the screen wherever its object is.
@@ -91,7 +96,9 @@ Ref<SceneObject> Layout::HitTest(Vec2 pixel) {
 
 void Layout::Paint(DrawList& list) {
   for (const UiNode& node : Nodes()) {
-    if (node.Place.Tint.a <= 0 || node.Place.Clip.IsEmpty()) continue;
+    const Vec2 reach = node.Place.ScreenBounds().Size();
+    if (node.Place.Tint.a <= 0 || node.Place.Clip.IsEmpty() || !std::isfinite(reach.x + reach.y))
+      continue;
     node.Object->ForEach<UiElement>([&](UiElement& element) {
       if (!element.IsInPlay()) return;
       list.ToScreen = node.Place.ToScreen;

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "engine/core/math.h"
 
 namespace Kerbside {
 
 struct PointerEvent {
-  Vec2 Position;  // pixels from the bottom left
-  Vec2 Motion;    // pixels in this frame
+  std::optional<int64_t> Finger;  // none for the mouse
+  Vec2 Position;                  // pixels from the bottom left
+  Vec2 Motion;                    // pixels in this frame
   // On release: it is still on the listener's object, and was not taken away.
   bool IsClick = false;
 };
@@ -26,6 +30,8 @@ class PointerListener {
   // A press that turns into a drag passes to the nearest listener up the hierarchy that wants
   // drags: a list scrolls although a finger landed on one of its buttons.
   virtual bool WantsDrags() const { return false; }
+  // Such a listener is told of every press that may pass to it.
+  virtual void OnPressWithin() {}
 
  protected:
   ~PointerListener() = default;

@@ -31,6 +31,10 @@ Ref<SceneObject> Nearest(Ref<SceneObject> object, const Accepts& accepts) {
   return object;
 }
 
+Ref<SceneObject> HeirOf(const Ref<SceneObject>& target) {
+  return Nearest(target, std::mem_fn(&PointerListener::WantsDrags));
+}
+
 enum class Audience { InPlay, All };
 
 // Listeners may change anything, so each is looked up afresh.
@@ -70,7 +74,9 @@ void PointerRouter::Dispatch() {
   for (const Pointer& pointer : Input::Pointers()) {
     if (pointer.WasPressed) {
       _presses.push_back({pointer.Finger, pointer.Position, ListenerAt(pointer.Position)});
-      TellDown(_presses.back().Target, {pointer.Position});
+      const Ref<SceneObject> target = _presses.back().Target;
+      Tell(HeirOf(target), Audience::InPlay, std::mem_fn(&PointerListener::OnPressWithin));
+      TellDown(target, {pointer.Finger, pointer.Position});
     } else if (const auto press = std::ranges::find(_presses, pointer.Finger, &Press::Finger);
                press != _presses.end()) {
       Follow(*press, pointer);
@@ -82,11 +88,11 @@ void PointerRouter::Dispatch() {
 }
 
 void PointerRouter::Follow(Press& press, const Pointer& pointer) {
-  PointerEvent event{pointer.Position, pointer.Motion};
+  PointerEvent event{pointer.Finger, pointer.Position, pointer.Motion};
   if (pointer.Motion != Vec2(0)) {
     const float travel =
         glm::distance(pointer.Position, press.Start) / static_cast<float>(Screen::Size().y);
-    const Ref<SceneObject> heir = Nearest(press.Target, std::mem_fn(&PointerListener::WantsDrags));
+    const Ref<SceneObject> heir = HeirOf(press.Target);
     if (travel > DragThreshold && heir && heir != press.Target) {
       TellUp(std::exchange(press.Target, heir), event);
       TellDown(heir, event);

@@ -61,14 +61,15 @@ void ScrollList::OnFrame() {
   }
 }
 
-void ScrollList::OnPointerDown(const PointerEvent&) {
+void ScrollList::OnPointerDown(const PointerEvent& event) {
   _isHeld = true;
+  _finger = event.Finger;
   _speed = _dragged = 0;
 }
 
 void ScrollList::OnPointerDrag(const PointerEvent& event) {
   const std::optional<Placement> placement = PlacementOf(Object());
-  if (!placement) return;
+  if (!placement || !_isHeld || event.Finger != _finger) return;
   const PlaneTransform& toScreen = placement->ToScreen;
   _dragged = (toScreen.Undo(event.Position) - toScreen.Undo(event.Position - event.Motion)).y;
   ScrollTo(_offset + _dragged);

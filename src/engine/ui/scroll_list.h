@@ -24,7 +24,8 @@ class ScrollList : public Clipper, public PointerListener {
   void OnDisable() override { _speed = 0; }
   void OnPointerDown(const PointerEvent& event) override;
   void OnPointerDrag(const PointerEvent& event) override;
-  void OnPointerUp(const PointerEvent&) override { _isHeld = false; }
+  void OnPointerUp(const PointerEvent& event) override { _isHeld &= event.Finger != _finger; }
+  void OnPressWithin() override { _speed = 0; }
   bool OnWheel(float notches) override;
   bool WantsDrags() const override { return true; }
 
@@ -35,6 +36,7 @@ class ScrollList : public Clipper, public PointerListener {
   float _speed = 0;    // units in a real second
   float _dragged = 0;  // in this frame
   bool _isHeld = false;
+  std::optional<int64_t> _finger;  // the last to land, which alone is followed
 };
 
 }  // namespace Kerbside

@@ -32,6 +32,7 @@ void TextField::Replace(size_t from, size_t to, std::string_view text) {
   _caret = from + text.size();
   if (Display) Display->SetText(_text);
   if (Placeholder) Placeholder->SetEnabled(_text.empty());
+  ScrollToCaret();
   OnChanged.Raise(std::string(_text));  // a copy, since a handler may set the text
 }
 
@@ -62,6 +63,7 @@ void TextField::OnFrame() {
       Type(std::get<std::string>(stroke));
     }
   }
+  if (_hasFocus) ScrollToCaret();
 }
 
 void TextField::Press(Key key) {
@@ -104,33 +106,35 @@ size_t TextField::CharacterBefore(size_t byte) const {
   return before;
 }
 
+// No further than it must, nor beyond the ends of the text.
+void TextField::ScrollToCaret() {
+  const std::optional<Placement> display = Display ? PlacementOf(Display->Object()) : std::nullopt;
+  if (!display) return;
+  const TextLayout& layout = Display->LaidOut(display->Size);
+  const Rect caret = layout.CaretAt(_caret);
+  const Vec2 lowest = glm::min(display->Size - layout.Extent().Max, 0.0f);
+  const Vec2 highest = glm::max(-layout.Extent().Min, 0.0f);
+  const Vec2 kept = glm::clamp(Vec2(Display->Object().LocalPosition()), lowest, highest);
+  const Vec2 scroll = glm::min(glm::max(kept, -caret.Min), display->Size - caret.Max);
+  Display->Object().SetLocalPosition({scroll, 0});
+}
+
 // It takes no tint from being pressed, since it shows its focus instead.
 void TextField::Arrange(Placement& placement) {
   if (!IsInteractable) Control::Arrange(placement);
 }
 
 void TextField::Paint(DrawList& list, const Placement& placement) {
-  if (_hasFocus)
-    list.Box(placement.Area(),
-             {.Fill = Theme::Accent, .Radius = Theme::ControlRadius, .Outline = 2});
+  if (!_hasFocus) return;
+  list.Box(placement.Area(), {.Fill = Theme::Accent, .Radius = Theme::ControlRadius, .Outline = 2});
+
   const std::optional<Placement> display = Display ? PlacementOf(Display->Object()) : std::nullopt;
-  if (!display) return;
-
-  // Scrolls no further than it must to show the caret, nor beyond the ends of the text.
-  const TextLayout& layout = Display->LaidOut(display->Size);
-  const Rect caret = layout.CaretAt(_caret);
-  const Vec2 scrolled = Display->Object().LocalPosition();
-  const Vec2 lowest = glm::min(display->Size - layout.Extent().Max, 0.0f);
-  const Vec2 highest = glm::max(-layout.Extent().Min, 0.0f);
-  const Vec2 scroll = glm::min(glm::max(glm::clamp(scrolled, lowest, highest), -caret.Min),
-                               display->Size - caret.Max);
-  Display->Object().SetLocalPosition({scroll, 0});
-
-  if (!_hasFocus || std::fmod(Clock::RealNow() - _blinkStart, BlinkSeconds) > BlinkSeconds / 2)
+  if (!display || std::fmod(Clock::RealNow() - _blinkStart, BlinkSeconds) > BlinkSeconds / 2)
     return;
+  const Rect caret = Display->LaidOut(display->Size).CaretAt(_caret);
+  const Vec2 half(CaretWidth / 2, 0);
   list.ToScreen = display->ToScreen;
-  list.Box({caret.Min - Vec2(CaretWidth / 2, 0), caret.Max + Vec2(CaretWidth / 2, 0)},
-           {.Fill = Theme::Accent});
+  list.Box({caret.Min - half, caret.Max + half}, {.Fill = Theme::Accent});
 }
 
 }  // namespace Kerbside

@@ -39,6 +39,7 @@ class TextField : public Control {
   void Press(Key key);
   void Type(std::string_view typed);
   void Replace(size_t from, size_t to, std::string_view text);
+  void ScrollToCaret();
   size_t CharacterBefore(size_t byte) const;
   size_t CharacterAfter(size_t byte) const;
 

@@ -1,5 +1,7 @@
 #include "engine/ui/ui_rect.h"
 
+#include <cmath>
+
 #include "engine/scene/scene_object.h"
 #include "engine/ui/layout.h"
 
@@ -27,11 +29,20 @@ void UiRect::MoveUnder(SceneObject& parent) {
   const std::optional<Placement> outer = PlacementOf(parent);
   if (!before || !outer) return;
 
-  const float scale = glm::length(before->ToScreen.X) / glm::length(outer->ToScreen.X);
-  const Vec2 pivot = outer->ToScreen.Undo(before->ToScreen.Apply(before->Size * Pivot));
+  const auto inParent = [&](Vec2 point) {
+    return outer->ToScreen.Undo(before->ToScreen.Apply(point));
+  };
+  const Vec2 pivot = inParent(before->Size * Pivot);
+  if (!std::isfinite(pivot.x + pivot.y)) return;  // a parent squashed flat has no such place
+
+  const Quat turn = Object().LocalRotation();
+  const Vec2 origin = inParent({0, 0});
+  const Vec2 reach = glm::max(before->Size, 1.0f);  // long arms keep the rounding small
   Size = before->Size - outer->Size * (AnchorMax - AnchorMin);
   Object().SetLocalPosition({pivot - outer->Size * glm::mix(AnchorMin, AnchorMax, Pivot), 0});
-  Object().SetLocalScale(Vec3(scale));
+  Object().SetLocalScale(
+      {glm::dot(inParent({reach.x, 0}) - origin, Vec2(turn * Axis::Right)) / reach.x,
+       glm::dot(inParent({0, reach.y}) - origin, Vec2(turn * Axis::Up)) / reach.y, 1});
 }
 
 Rect UiRect::ScreenBounds() const {

@@ -38,7 +38,8 @@ class UiRect : public Component {
   void PlaceAt(Vec2 anchor, Vec2 offset, Vec2 size);
   // Spans the parent, or the part of it between two anchors, less the margins.
   void Stretch(Margins margins = {}, Vec2 from = Anchor::BottomLeft, Vec2 to = Anchor::TopRight);
-  // Gives the object another parent, under any canvas, and keeps its place on the screen.
+  // Gives the object another parent, under any canvas, and keeps its place on the screen. It
+  // becomes the last child, which in a list SetSiblingIndex can mend.
   void MoveUnder(SceneObject& parent);
 
   // In pixels from the bottom left. Empty when it is under no canvas.

@@ -89,7 +89,7 @@ void TranslateEvent(const SDL_Event& event, Vec2 pixels, Vec2 points,
       // A laptop's touchpad reports fingers too.
       if (SDL_GetTouchDeviceType(event.tfinger.touchId) > SDL_TOUCH_DEVICE_DIRECT) break;
       add(Touch{event.tfinger.fingerId, toPixels({event.tfinger.x, event.tfinger.y}),
-                event.type != SDL_FINGERUP});
+                event.type != SDL_FINGERUP, event.type == SDL_FINGERMOTION});
       break;
     default: break;
   }

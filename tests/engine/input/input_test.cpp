@@ -57,6 +57,18 @@ TEST_F(InputTest, PhysicsStepsMissNothingAtAnyFrameRate) {
   }
 }
 
+TEST_F(InputTest, PhysicsStepsHearNothingOfAPause) {
+  int presses = 0;
+  Probe::Named("player").On["PhysicsStep"] = [&] {
+    presses += Input::WasPressed(MouseButton::Primary);
+  };
+  Clock::SetScale(0.01f);
+  Click({5, 5});
+  Clock::SetScale(1);
+  RunSeconds(1);
+  EXPECT_EQ(presses, 0);
+}
+
 TEST_F(InputTest, KeyAxesEaseInAndAnswerTheOppositeKeyAtOnce) {
   Feed({KeyChange{Key::D, true}, KeyChange{Key::Down, true}});
   EXPECT_THAT(Input::AxisValue("Horizontal"), testing::AllOf(testing::Gt(0), testing::Lt(0.2f)));
@@ -89,7 +101,8 @@ TEST_F(InputTest, OnlyTheFirstFingerActsAsTheMouse) {
 TEST_F(InputTest, GoingToTheBackgroundLetsGoOfEverything) {
   Feed({KeyChange{Key::W, true}, Touch{1, {5, 5}, true}});
   Game->SetInBackground(true);
-  RunFrames(2);
+  RunFrame();
+  Feed({Touch{1, {6, 6}, true, true}});
   EXPECT_FALSE(Input::IsHeld(Key::W) || Input::IsHeld(MouseButton::Primary));
   EXPECT_EQ(Input::TouchCount(), 0);
 }

@@ -30,7 +30,10 @@ TEST_F(ControlsTest, AButtonClicksOnlyWhenPressAndReleaseBothCount) {
       {"slid off", [&] { MoveMouse(Elsewhere); }},
       {"disabled", [&] { button->IsInteractable = false; }},
       {"group disabled", [&] { group.IsInteractable = false; }},
-      {"cancelled", [&] { Feed({Cancel()}); }},
+      {"cancelled",
+       [&] {
+         Feed({Cancel(), Cancel()});
+       }},
       {"hidden in between",
        [&] {
          button.Object().SetActive(false);
@@ -52,9 +55,12 @@ TEST_F(ControlsTest, AButtonClicksOnlyWhenPressAndReleaseBothCount) {
   ReleaseMouse();
   group.IsInteractable = false;
   button->Click();
+  group.IsInteractable = true;
+  SceneObject& fader = UiBuilder::NewScreen("Fader", 9).AddBox("Cover", Colors::Black).Object();
+  button->Click();
   EXPECT_THAT(TakeLog(), IsEmpty());
 
-  group.IsInteractable = true;
+  fader.SetActive(false);
   Clock::SetScale(0);
   Click(Middle);
   button->Click();
@@ -157,6 +163,9 @@ TEST_F(ControlsTest, AListScrollsByDragFlingAndWheelWithoutClickingItsButtons) {
   EXPECT_GT(list->Offset(), 200);
   Feed({Wheel{-100}});
   EXPECT_FLOAT_EQ(list->Offset(), 800);
+
+  for (const float y : {420, 370, 320}) Feed({Touch{1, {600, y}, true}, Touch{2, {680, y}, true}});
+  EXPECT_THAT(list->Offset(), testing::AllOf(testing::Ge(650), testing::Le(700)));
 }
 
 }  // namespace

@@ -43,6 +43,9 @@ TEST_F(LayoutTest, ListsPlaceTheirActiveChildren) {
   EXPECT_EQ(Edges(wide), "0 250 200 300");
   EXPECT_EQ(Edges(narrow), "0 220 80 240");
 
+  narrow.Object().SetSiblingIndex(wide.Object().SiblingIndex());
+  EXPECT_EQ(Edges(narrow), "0 280 80 300");
+
   const UiBuilder row = screen.AddRow("Row", 10).At(Anchor::BottomLeft, {}, {200, 40});
   row.AddGroup("First").Sized({50, 0});
   EXPECT_EQ(Edges(row.AddGroup("Second").Sized({40, 20})), "110 10 150 30");
@@ -58,13 +61,14 @@ TEST_F(LayoutTest, AWidgetKeepsItsPlaceUnderAnotherParent) {
   const auto widget = home.AddGroup("Widget").Stretched({10, 10, 10, 10}, Anchor::Bottom);
   const UiBuilder overlay =
       UiBuilder::NewScreen("Tutorial").AddGroup("Overlay").Stretched({100, 0, 0, 0});
-  overlay.Object().SetLocalScale(Vec3(2));
+  overlay.Object().SetLocalScale({-2, 3, 1});
   overlay.Object().SetActive(false);
 
   for (const UiBuilder& parent : {overlay, home}) {
     widget->MoveUnder(parent.Object());
     EXPECT_EQ(Edges(widget), "260 270 440 450");
   }
+  EXPECT_THAT(widget.Object().LocalScale(), IsNear(Vec3(1)));
 }
 
 TEST_F(LayoutTest, HitsFollowCanvasOrderGroupsClipsAndTurns) {
@@ -88,6 +92,7 @@ TEST_F(LayoutTest, HitsFollowCanvasOrderGroupsClipsAndTurns) {
   CanvasGroup& cover = front.AddBox("Cover", Colors::Black).Object().Add<CanvasGroup>();
   cover.SetOpacity(0);
   EXPECT_EQ(Layout::HitTest({1, 1})->Name(), "Cover");
+  UiBuilder::MakeScreen(cover.Object().AddChild("Nested"), 9).AddBox("Inner", Colors::Black);
   cover.BlocksPointer = false;
   EXPECT_EQ(Layout::HitTest({1, 1})->Name(), "Floor");
   back.Object().Find<Raycaster>()->SetEnabled(false);

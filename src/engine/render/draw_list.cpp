@@ -42,7 +42,7 @@ void DrawList::Box(Rect rect, const BoxLook& look) {
   const float curve =
       std::min(look.Radius, HalfShorterSide(rect)) + (look.Softness > 0 ? fringe : 0);
   const int steps =
-      curve > 0 ? static_cast<int>(std::min(2 + std::sqrt(curve / pixel) * 1.2f, 24.0f)) : 0;
+      curve > 0 ? static_cast<int>(std::min(1.5f + std::sqrt(curve / pixel), 24.0f)) : 0;
   const auto ringAt = [&](float inset, float share) {
     return AddRing(rect, look, steps, inset, share);
   };
@@ -58,7 +58,7 @@ void DrawList::Box(Rect rect, const BoxLook& look) {
   if (look.Outline <= 0) return FillRing(ring);
 
   const float width = std::max(std::round(look.Outline / pixel), 1.0f) * pixel;
-  bandTo(std::max(width - fringe, fringe), 1);
+  if (width > 2.01f * fringe) bandTo(width - fringe, 1);
   if (!isSharp) bandTo(width + pixel / 2, 0);
 }
 

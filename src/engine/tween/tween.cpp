@@ -87,13 +87,12 @@ void Tween::StopAll(const Ref<Tracked>& target) {
   }
 }
 
-void Tween::CompleteAll(const Ref<Tracked>& target) {
-  const Ref<Tracked> kept = target;
+void Tween::CompleteAll(Ref<Tracked> target) {
   const auto& tweens = TweenRunner::Current()._tweens;
   for (size_t i = 0, count = tweens.size(); i < count; ++i) {
-    if (tweens[i]->Moves(kept)) tweens[i]->Complete();
+    if (tweens[i]->Moves(target)) tweens[i]->Complete();
   }
-  StopAll(kept);
+  StopAll(target);
 }
 
 Tween Tween::InRealTime() const {

@@ -43,7 +43,7 @@ class Tween {
   // takes them to their goals and calls the completions, dropping whatever tweens those start on
   // the same target.
   static void StopAll(const Ref<Tracked>& target);
-  static void CompleteAll(const Ref<Tracked>& target);
+  static void CompleteAll(Ref<Tracked> target);
 
   Tween() = default;
   // A copied component does not share the original's tweens.

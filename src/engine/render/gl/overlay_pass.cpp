@@ -34,6 +34,8 @@ void OverlayPass::Draw(const DrawList& list, PixelSize screen) {
     (picture ? _textured : _plain).Use();
     if (picture) _resources.Bind(*picture);
     _triangles.Draw(firstIndex, indexCount);
+    // The first batch is the backdrop, which a software renderer can fill while the rest is sent.
+    if (firstIndex == 0) glFlush();
     firstIndex += indexCount;
   }
 }

@@ -1,9 +1,14 @@
 #include "content/game_catalog.h"
 
+#include "content/mediation_wiring.h"
 #include "content/scenes/title_scene.h"
 
 namespace Kerbside {
 
-Catalog GameCatalog() { return {.Scenes = {{FirstSceneName, &BuildTitleScene}}}; }
+Catalog GameCatalog() {
+  Catalog catalog{.Scenes = {{FirstSceneName, &BuildTitleScene}}};
+  AddMediation(catalog);
+  return catalog;
+}
 
 }  // namespace Kerbside

@@ -36,8 +36,8 @@ struct ConfigData {
   std::string NetworkPriority;
   int BannerSize = 0;
   int BannerPosition = 0;
-  int MRECPosition = 0;      // one lower than the mediation settings' own numbering
-  std::string RemoteConfig;  // JSON text of the remote tuning values
+  int MRECPosition = 0;                     // one lower than the mediation settings' own numbering
+  std::optional<std::string> RemoteConfig;  // JSON text of the remote tuning values
 };
 BOOST_DESCRIBE_STRUCT(ConfigData, (),
                       (AdTimer, NetworkPriority, BannerSize, BannerPosition, MRECPosition,

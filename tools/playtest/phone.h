@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/render/renderer.h"
 #include "engine/window/window.h"
+#include "playtest/ad_closer.h"
 #include "support/temporary_folder.h"
 
 namespace Kerbside {
@@ -45,6 +46,7 @@ class Phone {
 
   // A game that quits is then started again, which a script otherwise has to ask for.
   bool RestartsAfterQuit = false;
+  AdCloser Ads;
 
   // Each draws to completion.
   Texture DrawAndCapture();

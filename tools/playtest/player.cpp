@@ -54,6 +54,7 @@ const Player::Verb& Player::VerbOf(const Step& step) {
       {R"(see "TEXT" [S])", {"t", "tn"}, &Player::See},
       {R"(gone "TEXT" [S])", {"t", "tn"}, &Player::Gone},
       {"scene NAME [S]", {"w", "wn"}, &Player::Scene},
+      {"ads close, or ads keep", {"w"}, &Player::ChangeAdHabit},
       {"background", {""}, &Player::ChangeBackground},
       {"foreground", {""}, &Player::ChangeBackground},
       {"offline", {""}, &Player::ChangeConnection},
@@ -109,6 +110,13 @@ void Player::Gone(const Step& step) {
 void Player::Scene(const Step& step) {
   Expect(step.Number(1, Patience), "The scene did not come",
          [&] { return SceneLoader::ActiveSceneName() == step.Text(0); });
+}
+
+void Player::ChangeAdHabit(const Step& step) {
+  const std::string& habit = step.Text(0);
+  if (habit != "close" && habit != "keep")
+    throw StepFailure(Format("Write it as: {0}", VerbOf(step).Usage));
+  _phone.Ads.IsOn = habit == "close";
 }
 
 void Player::ChangeBackground(const Step& step) {

@@ -35,6 +35,7 @@ class Player {
   void See(const Step& step);
   void Gone(const Step& step);
   void Scene(const Step& step);
+  void ChangeAdHabit(const Step& step);
   void ChangeBackground(const Step& step);
   void ChangeConnection(const Step& step);
   void Restart(const Step& step);

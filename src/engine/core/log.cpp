@@ -4,6 +4,7 @@
 #include <mutex>
 #include <utility>
 
+#include "engine/core/exception_watch.h"
 #include "engine/core/format.h"
 
 namespace Kerbside {
@@ -40,7 +41,9 @@ void Log::Warning(std::string_view text) { Write({LogLevel::Warning, text}); }
 void Log::Error(std::string_view text) { Write({LogLevel::Error, text}); }
 
 void Log::CaughtException(std::string_view where, const std::exception_ptr& exception) {
-  Write({LogLevel::Error, Format("Exception in {0}: {1}", where, Describe(exception)), true});
+  const std::string text = Format("Exception in {0}: {1}", where, Describe(exception));
+  Write({LogLevel::Error, text, true});
+  OnExceptionCaught.Raise(text);
 }
 
 void Log::WriteToTerminal(const LogLine& line) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 namespace Kerbside {
 
@@ -15,7 +16,7 @@ namespace Kerbside {
 // Resets run in no particular order and must not use the engine.
 class StaticReset {
  public:
-  explicit StaticReset(void (*reset)()) { Register(reset); }
+  explicit StaticReset(std::function<void()> reset) { Register(std::move(reset)); }
 
   template <class... Variables>
   explicit StaticReset(Variables&... variables) {

@@ -5,13 +5,15 @@
 namespace Kerbside {
 namespace {
 
-bool IsCharacter(char32_t c) { return c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF); }
+bool IsCharacter(char32_t c, Surrogates surrogates) {
+  return c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF || surrogates == Surrogates::Kept);
+}
 
 size_t EncodedLength(char32_t c) { return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4; }
 
 }  // namespace
 
-char32_t TakeCharacter(std::string_view& text) {
+char32_t TakeCharacter(std::string_view& text, Surrogates surrogates) {
   const std::string_view bytes = text;
   text.remove_prefix(1);
 
@@ -25,14 +27,16 @@ char32_t TakeCharacter(std::string_view& text) {
     if ((next & 0xC0) != 0x80) return ReplacementCharacter;
     character = character << 6 | (next & 0x3F);
   }
-  if (!IsCharacter(character) || EncodedLength(character) != length) return ReplacementCharacter;
+  if (!IsCharacter(character, surrogates) || EncodedLength(character) != length) {
+    return ReplacementCharacter;
+  }
 
   text.remove_prefix(length - 1);
   return character;
 }
 
-void AppendCharacter(std::string& text, char32_t character) {
-  if (!IsCharacter(character)) character = ReplacementCharacter;
+void AppendCharacter(std::string& text, char32_t character, Surrogates surrogates) {
+  if (!IsCharacter(character, surrogates)) character = ReplacementCharacter;
   constexpr unsigned char LeadMarks[] = {0x00, 0xC0, 0xE0, 0xF0};
   size_t following = EncodedLength(character) - 1;
   text += static_cast<char>(LeadMarks[following] | character >> (6 * following));

@@ -25,14 +25,22 @@ void MovePointer(Pointer& pointer, Vec2 position) {
 
 }  // namespace
 
+const Input::Changes& Input::Recent() {
+  static const Changes none;
+  if (IsShielded()) return none;
+  return Current()._isInPhysicsStep ? Current()._sinceStep : Current()._sinceFrame;
+}
+
 int Input::TouchCount() {
+  if (IsShielded()) return 0;
   return static_cast<int>(std::ranges::count_if(
       Pointers(), [](const Pointer& pointer) { return pointer.Finger.has_value(); }));
 }
 
 float Input::AxisValue(std::string_view name) {
-  if (name == "Horizontal") return Current()._keyAxes.x;
-  if (name == "Vertical") return Current()._keyAxes.y;
+  const Vec2 keyAxes = IsShielded() ? Vec2() : Current()._keyAxes;
+  if (name == "Horizontal") return keyAxes.x;
+  if (name == "Vertical") return keyAxes.y;
   if (name == "Mouse X") return PointerMotion().x * MouseAxisScale;
   if (name == "Mouse Y") return PointerMotion().y * MouseAxisScale;
   if (name == "Mouse ScrollWheel") return WheelNotches() * MouseAxisScale;

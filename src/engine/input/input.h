@@ -37,8 +37,20 @@ class Input : public Facility<Input> {
     size_t Index;
   };
 
+  // While one exists the game is told that nothing is pressed, touched or moved. Widgets go on
+  // working, since pointers and keystrokes are still listed.
+  class Shield {
+   public:
+    Shield() { ++Current()._shields; }
+    Shield(const Shield&) = delete;
+    Shield& operator=(const Shield&) = delete;
+    ~Shield() { --Current()._shields; }
+  };
+
   // A press shorter than a frame is held for one frame.
-  static bool IsHeld(Switch which) { return Current()._held[which.Index] || WasPressed(which); }
+  static bool IsHeld(Switch which) {
+    return (Current()._held[which.Index] && !IsShielded()) || WasPressed(which);
+  }
   static bool WasPressed(Switch which) { return Recent().Pressed[which.Index]; }
   static bool WasReleased(Switch which) { return Recent().Released[which.Index]; }
   static bool WasAnyKeyPressed() { return (Recent().Pressed << MouseButtonCount).any(); }
@@ -74,9 +86,8 @@ class Input : public Facility<Input> {
     float Notches = 0;
   };
 
-  static const Changes& Recent() {
-    return Current()._isInPhysicsStep ? Current()._sinceStep : Current()._sinceFrame;
-  }
+  static bool IsShielded() { return Current()._shields > 0; }
+  static const Changes& Recent();
 
   // Each returns false, having changed nothing, when the event must wait for the next frame.
   bool Apply(const InputEvents::KeyChange& event);
@@ -97,6 +108,7 @@ class Input : public Facility<Input> {
   Switches _held;
   Changes _sinceFrame;
   Changes _sinceStep;
+  int _shields = 0;
   bool _isInPhysicsStep = false;
   bool _wasPaused = false;
   bool _isMouseInUse = false;

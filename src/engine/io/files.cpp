@@ -31,16 +31,28 @@ class Descriptor {
   int _number;
 };
 
-// Returns the system's error number, or 0.
-int WriteDurably(const fs::path& path, std::string_view content) {
-  const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+// Both return the system's error number, or 0.
+int WriteAll(const Descriptor& file, std::string_view content) {
   if (!file.IsOpen()) return errno;
   while (!content.empty()) {
     const ssize_t written = write(file.Number(), content.data(), content.size());
     if (written < 0 && errno != EINTR) return errno;
     if (written > 0) content.remove_prefix(static_cast<size_t>(written));
   }
+  return 0;
+}
+
+int WriteDurably(const fs::path& path, std::string_view content) {
+  const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+  if (const int error = WriteAll(file, content)) return error;
   return fsync(file.Number()) == 0 ? 0 : errno;
+}
+
+fs::path CreateFolderOf(const fs::path& path) {
+  fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
+  std::error_code ignored;  // the write then fails, with a better message
+  fs::create_directories(folder, ignored);
+  return folder;
 }
 
 }  // namespace
@@ -70,9 +82,7 @@ Json ReadJsonFile(const fs::path& path) {
 }
 
 void ReplaceFile(const fs::path& path, std::string_view content) {
-  const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
-  std::error_code ignored;  // the write then fails, with a better message
-  fs::create_directories(folder, ignored);
+  const fs::path folder = CreateFolderOf(path);
 
   // One fixed name, so that what a crash leaves behind is reused and never piles up.
   const fs::path temporary = path.string() + ".tmp";
@@ -85,6 +95,12 @@ void ReplaceFile(const fs::path& path, std::string_view content) {
 
   const Descriptor directory(folder, O_RDONLY | O_DIRECTORY);
   if (directory.IsOpen()) fsync(directory.Number());
+}
+
+void AppendToFile(const fs::path& path, std::string_view content) {
+  CreateFolderOf(path);
+  const Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW);
+  if (const int error = WriteAll(file, content)) throw FileError("write", path, error);
 }
 
 fs::path SetAside(const fs::path& path) {

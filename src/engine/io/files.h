@@ -23,6 +23,9 @@ Json ReadJsonFile(const std::filesystem::path& path);
 // Creates missing folders.
 void ReplaceFile(const std::filesystem::path& path, std::string_view content);
 
+// Creates the file and missing folders. For logs: it does not wait for the disk.
+void AppendToFile(const std::filesystem::path& path, std::string_view content);
+
 // Moves a damaged file to its name plus ".bad", replacing an earlier one, and returns that path.
 std::filesystem::path SetAside(const std::filesystem::path& path);
 

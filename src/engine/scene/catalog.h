@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 namespace Kerbside {
 
 class SceneObject;
+class Texture;
 
 // Makes a scene's objects with SceneObject::Create.
 using SceneBuilder = std::function<void()>;
@@ -28,6 +30,7 @@ struct Catalog {
   ByName<SceneBuilder> Scenes;
   // By resource path.
   ByName<TemplateBuilder> Templates;
+  ByName<std::function<std::shared_ptr<const Texture>()>> Textures;
   // By resource path: JSON files, relative to the asset folder.
   ByName<std::filesystem::path> SettingsFiles;
   // Run in order, after the static resets and before the first scene loads.

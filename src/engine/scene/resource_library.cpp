@@ -20,6 +20,12 @@ ObjectTemplate ResourceLibrary::GetTemplate(std::string_view path) {
   return found;
 }
 
+std::shared_ptr<const Texture> ResourceLibrary::FindTexture(std::string_view path) {
+  const auto& textures = Current()._catalog.Textures;
+  const auto entry = textures.find(path);
+  return entry == textures.end() ? nullptr : entry->second();
+}
+
 std::optional<Json> ResourceLibrary::FindSettings(std::string_view path) {
   const auto& files = Current()._catalog.SettingsFiles;
   const auto entry = files.find(path);

@@ -8,9 +8,9 @@
 
 namespace Kerbside {
 
-float Canvas::Scale() const {
+float Canvas::ScreenScale() {
   const Vec2 ratio = Vec2(Screen::Size()) / ReferenceSize;
-  return ScalesWithScreen ? std::min(ratio.x, ratio.y) : 1;
+  return std::min(ratio.x, ratio.y);
 }
 
 void Canvas::OnEnable() { Layout::Add(*this); }

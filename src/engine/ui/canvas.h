@@ -6,6 +6,15 @@
 
 namespace Kerbside {
 
+// Canvas orders above the game's own screens, which count from 0.
+namespace ScreenOrder {
+constexpr int Notices = 100;
+constexpr int AdViews = 1000;
+constexpr int AdLoader = 1100;
+constexpr int FullscreenAd = 1200;
+constexpr int SystemDialog = 1300;
+}  // namespace ScreenOrder
+
 // The root of a tree of widgets, which covers the screen.
 class Canvas : public Component {
  public:
@@ -19,8 +28,9 @@ class Canvas : public Component {
   // When not, one unit is one pixel.
   bool ScalesWithScreen = true;
 
-  // Pixels for each unit.
-  float Scale() const;
+  // Pixels for each unit: of any canvas that scales with the screen, and of this one.
+  static float ScreenScale();
+  float Scale() const { return ScalesWithScreen ? ScreenScale() : 1; }
 
  private:
   void OnEnable() override;

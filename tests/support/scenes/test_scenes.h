@@ -4,13 +4,17 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/ui_rect.h"
 
-// Scenes that show the engine at work. The test driver has them, and the game does not.
+// Scenes that show the engine and the kits at work. The test driver has them, and the game does
+// not.
 namespace Kerbside {
 
 // Every widget, and a line that tells what was last done with them.
 void BuildWidgetGallery();
 // A street with every kind of shape, material and light, and a switch for each quality.
 void BuildRenderYard();
+
+// The mediation kit, started with every placement on, and a button for each kind of ad.
+void BuildAdYard();
 
 // A script that throws after one second.
 inline void BuildFaultyScene() {
@@ -19,6 +23,7 @@ inline void BuildFaultyScene() {
 }
 
 inline void AddTestScenes(Catalog& catalog) {
+  catalog.Scenes["AdYard"] = &BuildAdYard;
   catalog.Scenes["Faulty"] = &BuildFaultyScene;
   catalog.Scenes["WidgetGallery"] = &BuildWidgetGallery;
   catalog.Scenes["RenderYard"] = &BuildRenderYard;

@@ -47,8 +47,9 @@ const StaticReset resetDispatcher(&ZV_MainThreadDispatcher::ResetStatics);
 void InvokeSafely(const Action& action) {
   try {
     action();
-  } catch (const std::exception& exception) {
-    ZVLog::Error("Ad SDK main-thread callback failed: {0}", exception);
+  } catch (...) {
+    ZVLog::Error("Ad SDK main-thread callback failed: {0}",
+                 DescribeException(std::current_exception()));
   }
 }
 

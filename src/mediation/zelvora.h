@@ -49,7 +49,8 @@ class Zelvora final : public Component {
   // A show that is refused ends in AdFailedToShow, except for an app-open ad while background ads
   // are paused.
   void ShowAd(AdType adType, PlacementNames placementName);
-  // Both also cancel a show of the type that has not reached the network yet.
+  // Both also cancel a show of the type that has not reached the network yet. A fullscreen ad that
+  // is open stays.
   void HideAd(AdType adType);
   void DestroyAd(AdType adType);
   bool IsAdAvailable(AdType adType) const;

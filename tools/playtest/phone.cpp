@@ -4,12 +4,20 @@
 #include <cmath>
 #include <thread>
 
+#include "engine/core/text.h"
 #include "playtest/script.h"
 
 namespace Kerbside {
 namespace {
 
 int64_t FramesIn(double seconds) { return std::llround(seconds / Phone::FrameSeconds); }
+
+// The mediation kit catches its subscribers' exceptions itself, and they are faults all the same.
+bool TellsOfAnException(const LogLine& line) {
+  return line.IsCaughtException ||
+         (line.Level == LogLevel::Error &&
+          (Contains(line.Text, "subscriber failed: ") || Contains(line.Text, "callback failed: ")));
+}
 
 }  // namespace
 
@@ -22,7 +30,7 @@ Phone::Phone(EngineOptions options) : _options(std::move(options)) {
   };
   _options.Sink = [this](const LogLine& line) {
     Log::WriteToTerminal(line);
-    if (line.IsCaughtException && !_caught) _caught = line.Text;
+    if (TellsOfAnException(line) && !_caught) _caught = line.Text;
   };
   Restart();
 }

@@ -14,6 +14,7 @@ namespace Kerbside {
 //
 // A raise calls the handlers present when it starts, on the raiser's thread; they may change the
 // event, raise it again or destroy it. Unlike with an Event, their exceptions reach the raiser.
+// Handlers are copied at every change, so a lambda keeps no state of its own.
 template <class... Arguments>
 class AtomicEvent {
  public:
@@ -41,9 +42,10 @@ class AtomicEvent {
 
   // For a subscriber that must never hold two entries: removes, and then adds.
   template <class... Parts>
-  void AddOnce(const Parts&... parts) {
-    Remove(parts...);
-    Add(parts...);
+  void AddOnce(Parts&&... parts) {
+    const Listener listener(std::forward<Parts>(parts)...);
+    Remove(listener);
+    Add(listener);
   }
 
   void RemoveAllListeners() {

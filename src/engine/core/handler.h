@@ -38,6 +38,7 @@ class Handler {
                                       (std::invocable<Callable&, const Arguments&...> ||
                                        std::invocable<Callable&>))
       : _identity(IdentityOf(callable)) {
+    if (IsNull(callable)) return;
     _call = [callable](Tracked*, const Arguments&... arguments) mutable {
       CallWithOrWithout(callable, arguments...);
     };
@@ -67,7 +68,7 @@ class Handler {
 
   template <class Owner, class Callable>
   Handler(const Ref<Owner>& owner, Callable callable, Owned) : _identity(IdentityOf(callable)) {
-    if (!owner) return;
+    if (!owner || IsNull(callable)) return;
     _owner = Ref<Tracked>::Cast(owner.TrackingKey().Slot->Target);
     _call = [callable](Tracked* target, const Arguments&... arguments) mutable {
       if constexpr (std::invocable<Callable&, Owner&, const Arguments&...>) {
@@ -86,6 +87,15 @@ class Handler {
       callable(arguments...);
     } else {
       callable();
+    }
+  }
+
+  template <class Callable>
+  static bool IsNull(const Callable& callable) {
+    if constexpr (std::is_class_v<Callable> && !requires { callable.target_type(); }) {
+      return false;
+    } else {
+      return !callable;  // a pointer or a std::function
     }
   }
 

@@ -22,7 +22,9 @@ void Write(const LogLine& line) {
   }
 }
 
-std::string Describe(const std::exception_ptr& exception) {
+}  // namespace
+
+std::string DescribeException(const std::exception_ptr& exception) {
   try {
     std::rethrow_exception(exception);
   } catch (const std::exception& known) {
@@ -32,8 +34,6 @@ std::string Describe(const std::exception_ptr& exception) {
   }
 }
 
-}  // namespace
-
 void Log::Info(std::string_view text) { Write({LogLevel::Info, text}); }
 
 void Log::Warning(std::string_view text) { Write({LogLevel::Warning, text}); }
@@ -41,7 +41,7 @@ void Log::Warning(std::string_view text) { Write({LogLevel::Warning, text}); }
 void Log::Error(std::string_view text) { Write({LogLevel::Error, text}); }
 
 void Log::CaughtException(std::string_view where, const std::exception_ptr& exception) {
-  const std::string text = Format("Exception in {0}: {1}", where, Describe(exception));
+  const std::string text = Format("Exception in {0}: {1}", where, DescribeException(exception));
   Write({LogLevel::Error, text, true});
   OnExceptionCaught.Raise(text);
 }

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace Kerbside {
@@ -41,6 +42,9 @@ class Log {
     const LogSink* _previous;
   };
 };
+
+// Its type and message, whatever was thrown.
+std::string DescribeException(const std::exception_ptr& exception);
 
 // Runs `action`. An exception ends it, is logged as coming from `where`, and goes no further.
 template <class Action>

@@ -1,11 +1,13 @@
 #include "engine/io/files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <system_error>
+#include <tuple>
 
 #include "engine/core/format.h"
 
@@ -55,6 +57,19 @@ fs::path CreateFolderOf(const fs::path& path) {
   return folder;
 }
 
+fs::path Generation(const fs::path& path, int number) {
+  return number == 0 ? path.string() : Format("{0}.{1}", path.string(), number);
+}
+
+// Frees the name of that generation of a file, unless it is the last.
+void MoveOnToNextGeneration(const fs::path& path, int number) {
+  constexpr int Last = 9;
+  std::error_code ignored;  // a name that stays taken is then written over, or refuses to be
+  if (number == Last || !fs::exists(Generation(path, number), ignored)) return;
+  MoveOnToNextGeneration(path, number + 1);
+  fs::rename(Generation(path, number), Generation(path, number + 1), ignored);
+}
+
 }  // namespace
 
 FileError::FileError(std::string_view verb, const fs::path& path, int errorNumber)
@@ -84,6 +99,10 @@ Json ReadJsonFile(const fs::path& path) {
 void ReplaceFile(const fs::path& path, std::string_view content) {
   const fs::path folder = CreateFolderOf(path);
 
+  // Another copy of the game may be writing the same file.
+  const Descriptor directory(folder, O_RDONLY | O_DIRECTORY);
+  if (directory.IsOpen()) flock(directory.Number(), LOCK_EX);
+
   // One fixed name, so that what a crash leaves behind is reused and never piles up.
   const fs::path temporary = path.string() + ".tmp";
   int error = WriteDurably(temporary, content);
@@ -93,18 +112,23 @@ void ReplaceFile(const fs::path& path, std::string_view content) {
     throw FileError("write", path, error);
   }
 
-  const Descriptor directory(folder, O_RDONLY | O_DIRECTORY);
   if (directory.IsOpen()) fsync(directory.Number());
 }
 
 void AppendToFile(const fs::path& path, std::string_view content) {
   CreateFolderOf(path);
   const Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW);
-  if (const int error = WriteAll(file, content)) throw FileError("write", path, error);
+  if (!file.IsOpen()) throw FileError("write", path, errno);
+  const off_t size = lseek(file.Number(), 0, SEEK_END);
+  if (const int error = WriteAll(file, content)) {
+    std::ignore = ftruncate(file.Number(), size);
+    throw FileError("write", path, error);
+  }
 }
 
 fs::path SetAside(const fs::path& path) {
   fs::path aside = path.string() + ".bad";
+  MoveOnToNextGeneration(aside, 0);
   if (std::rename(path.c_str(), aside.c_str()) != 0) throw FileError("set aside", path, errno);
   return aside;
 }

@@ -23,10 +23,12 @@ Json ReadJsonFile(const std::filesystem::path& path);
 // Creates missing folders.
 void ReplaceFile(const std::filesystem::path& path, std::string_view content);
 
-// Creates the file and missing folders. For logs: it does not wait for the disk.
+// Creates the file and missing folders. For logs: it does not wait for the disk. What a
+// failure has written is taken back.
 void AppendToFile(const std::filesystem::path& path, std::string_view content);
 
-// Moves a damaged file to its name plus ".bad", replacing an earlier one, and returns that path.
+// Moves a damaged file to its name plus ".bad", and returns that path. An earlier one may be the
+// only copy of something, so it moves on to ".bad.1", and so on up to ".bad.9".
 std::filesystem::path SetAside(const std::filesystem::path& path);
 
 }  // namespace Kerbside

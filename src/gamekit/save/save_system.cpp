@@ -14,12 +14,15 @@ namespace fs = std::filesystem;
 
 // The legacy file is in the record, and goes with the first save that succeeds. Left there, it
 // would replace that save at the next start.
-bool isLegacyFileConverted = false;
-const StaticReset resetConversion(isLegacyFileConverted);
+bool legacyFileAwaitsDeletion = false;
+// The save file could be neither read nor moved. It may be sound, so nothing is written over it.
+bool unreadFileIsInTheWay = false;
+const StaticReset resetFiles(legacyFileAwaitsDeletion, unreadFileIsInTheWay);
 
-bool Exists(const fs::path& path) {
-  std::error_code ignored;  // what cannot be looked at cannot be written over either
-  return fs::exists(path, ignored);
+// A file that cannot be looked at may well be there.
+bool IsCertainlyAbsent(const fs::path& path) {
+  std::error_code error;
+  return fs::status(path, error).type() == fs::file_type::not_found;
 }
 
 bool Delete(const fs::path& path) {
@@ -29,11 +32,18 @@ bool Delete(const fs::path& path) {
   return !error;
 }
 
-void MoveOutOfTheWay(const fs::path& path) {
+void DeleteConvertedLegacyFile() {
+  if (legacyFileAwaitsDeletion)
+    legacyFileAwaitsDeletion = !Delete(TRN_SaveSystem::GetLegacySavePath());
+}
+
+bool MoveOutOfTheWay(const fs::path& path) {
   try {
-    SetAside(path);
+    if (!IsCertainlyAbsent(path)) SetAside(path);
+    return true;
   } catch (const FileError& error) {
     TRNLog::Error(error.what());
+    return false;
   }
 }
 
@@ -44,9 +54,25 @@ void LayOverRecord(std::string_view text) {
   SaveData::SetInstance(ReadRecord(json, LetterCase::Exact, SaveData::Instance()));
 }
 
+bool WriteSaveFile() {
+  const fs::path path = TRN_SaveSystem::GetSavePath();
+  const std::string text = WriteRecord(SaveData::Instance()).ToText();
+  try {
+    if (unreadFileIsInTheWay && !IsCertainlyAbsent(path)) SetAside(path);
+    unreadFileIsInTheWay = false;
+    ReplaceFile(path, TRN_SaveSystem::EncryptDecryptData(text));
+  } catch (const FileError& error) {
+    TRNLog::Error("Game save file could not be saved. {0}", error.what());
+    return false;
+  }
+  DeleteConvertedLegacyFile();
+  TRNLog::Info("Game save file successfully saved at: " + path.string());
+  return true;
+}
+
 bool ConvertLegacyFile() {
   const fs::path path = TRN_SaveSystem::GetLegacySavePath();
-  if (!Exists(path)) return false;
+  if (std::error_code ignored; !fs::exists(path, ignored)) return false;
   try {
     LayOverRecord(ReadFile(path));
   } catch (const std::runtime_error& error) {
@@ -54,44 +80,41 @@ bool ConvertLegacyFile() {
     MoveOutOfTheWay(path);
     return false;
   }
-  isLegacyFileConverted = true;
-  TRN_SaveSystem::SaveProgress();
-  if (!isLegacyFileConverted) TRNLog::Info("Legacy save file loaded and converted to new format.");
+  legacyFileAwaitsDeletion = true;
+  if (WriteSaveFile()) TRNLog::Info("Legacy save file loaded and converted to new format.");
   return true;
 }
 
 bool ReadSaveFile() {
   const fs::path path = TRN_SaveSystem::GetSavePath();
-  if (!Exists(path)) return false;
+  if (IsCertainlyAbsent(path)) return false;
   try {
     LayOverRecord(TRN_SaveSystem::EncryptDecryptData(ReadFile(path)));
-  } catch (const std::runtime_error&) {
-    TRNLog::Error("Game save file is invalid or has been modified !");
-    MoveOutOfTheWay(path);
-    TRNLog::Error("Deleting current save file and resetting !");
-    return false;
+    TRNLog::Info("Game save file successfully loaded from: " + path.string());
+    return true;
+  } catch (const FileError& error) {
+    TRNLog::Error(error.what());
+  } catch (const JsonError&) {
+    // What is wrong with a scrambled text tells nobody anything.
   }
-  TRNLog::Info("Game save file successfully loaded from: " + path.string());
-  return true;
+  TRNLog::Error("Game save file is invalid or has been modified !");
+  unreadFileIsInTheWay = !MoveOutOfTheWay(path);
+  TRNLog::Error("Deleting current save file and resetting !");
+  return false;
 }
 
 }  // namespace
 
-void TRN_SaveSystem::SaveProgress() {
-  try {
-    ReplaceFile(GetSavePath(), EncryptDecryptData(WriteRecord(SaveData::Instance()).ToText()));
-  } catch (const FileError& error) {
-    return TRNLog::Error("Game save file could not be saved. {0}", error.what());
-  }
-  if (isLegacyFileConverted && Delete(GetLegacySavePath())) isLegacyFileConverted = false;
-  TRNLog::Info("Game save file successfully saved at: " + GetSavePath().string());
-}
+void TRN_SaveSystem::SaveProgress() { WriteSaveFile(); }
 
 void TRN_SaveSystem::LoadProgress() {
   if (!ConvertLegacyFile() && !ReadSaveFile()) SaveProgress();
 }
 
-void TRN_SaveSystem::DeleteProgress() { Delete(GetSavePath()); }
+void TRN_SaveSystem::DeleteProgress() {
+  Delete(GetSavePath());
+  DeleteConvertedLegacyFile();
+}
 
 fs::path TRN_SaveSystem::GetSavePath() { return Folders::Data() / "SaveData.sav"; }
 

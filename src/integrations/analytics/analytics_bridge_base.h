@@ -18,26 +18,25 @@ struct AnalyticsAdFormat {
 
   const char* Word;  // in event names
   const char* Name;  // in the log
-  const char* FirebaseNetwork;
 };
 
 // Brings a bridge's five ad operations down to one.
 class AnalyticsBridgeBase : public Component, public virtual IAnalyticsBridge {
  public:
   void BannerEvent(Text eventType, Text adPlacement) final {
-    AdFormatEvent({"banner", "Banner", "Mediation"}, eventType, adPlacement);
+    AdFormatEvent({"banner", "Banner"}, eventType, adPlacement);
   }
   void AppOpenEvent(Text eventType, Text adPlacement) final {
-    AdFormatEvent({"appopen", "AppOpen", "AdMob"}, eventType, adPlacement);
+    AdFormatEvent({"appopen", "AppOpen"}, eventType, adPlacement);
   }
   void MRECEvent(Text eventType, Text adPlacement) final {
-    AdFormatEvent({"mrec", "MREC", "AdMob"}, eventType, adPlacement);
+    AdFormatEvent({"mrec", "MREC"}, eventType, adPlacement);
   }
   void InterstitialEvent(Text eventType, Text adPlacement) final {
-    AdFormatEvent({"interstitial", "Interstitial", "Mediation"}, eventType, adPlacement);
+    AdFormatEvent({"interstitial", "Interstitial"}, eventType, adPlacement);
   }
   void RewardedVideoEvent(Text eventType, Text adPlacement) final {
-    AdFormatEvent({"rewardedvideo", "RewardedVideo", "Mediation"}, eventType, adPlacement);
+    AdFormatEvent({"rewardedvideo", "RewardedVideo"}, eventType, adPlacement);
   }
 
  private:

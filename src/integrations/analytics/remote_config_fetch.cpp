@@ -65,7 +65,8 @@ void RemoteConfigFetch::OnActivated(const TaskResult& activation) {
 
   ZVLog::Info("Remote data loaded and ready for use");
   const std::string text = RemoteConfigService::Get().GetText(RemoteDataKey);
-  text.empty() ? ZVLog::Warning("Remote data is empty or null.") : Store(text);
+  if (text.empty()) return ZVLog::Warning("Remote data is empty or null.");
+  Store(text);
 }
 
 }  // namespace Kerbside

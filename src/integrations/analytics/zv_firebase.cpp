@@ -127,7 +127,9 @@ void ZV_Firebase::QuorvikAdClicked(Text appName) {
 void ZV_Firebase::AdFormatEvent(const AnalyticsAdFormat& format, Text eventType, Text adPlacement) {
   if (!IsInitialized()) return;
   for (Text name : format.EventNames(eventType, adPlacement)) AppAnalytics::Get().LogEvent(name);
-  ZVLog::Info("Firebase: Ad " + format.LogLine(eventType, format.FirebaseNetwork, adPlacement));
+  const std::string_view word = format.Word;
+  const char* network = word == "appopen" || word == "mrec" ? "AdMob" : "Mediation";
+  ZVLog::Info("Firebase: Ad " + format.LogLine(eventType, network, adPlacement));
 }
 
 void ZV_Firebase::Yodo1ImpressionDataEvent(const std::optional<AdRevenue>& adValue, Text adType,

@@ -12,6 +12,8 @@ void AdRemoval::Remove(AdType adType,
     ZelvoraEvents::RaiseAdEvent(adType, placement, eventType, message);
   };
   for (const Ref<IAdNetwork>& network : _core.Registry.Initialized()) {
+    // An open ad cannot be taken off the screen, and only its close lets the game go on.
+    if (operation == &IAdNetwork::DestroyAd && IsFullscreenAdShowing(*network, adType)) continue;
     ((*network).*operation)(adType, raise);
   }
 }

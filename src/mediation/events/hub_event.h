@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/atomic_event.h"
+#include "engine/core/log.h"
 #include "engine/core/static_reset.h"
 #include "shared/kit_log.h"
 
@@ -31,8 +32,9 @@ class HubEvent : private AtomicEvent<Arguments...> {
   static void TryInvoke(const Handler<Arguments...>& listener, const Arguments&... arguments) {
     try {
       listener(arguments...);
-    } catch (const std::exception& exception) {
-      ZVLog::Error("Zelvora event subscriber failed: {0}", exception);
+    } catch (...) {
+      ZVLog::Error("Zelvora event subscriber failed: {0}",
+                   DescribeException(std::current_exception()));
     }
   }
 

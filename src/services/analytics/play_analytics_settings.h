@@ -8,7 +8,7 @@ namespace Kerbside {
 
 // What the play analytics service reads when it starts.
 struct PlayAnalyticsSettings {
-  enum class Platform { Android, Ios, Desktop };
+  enum class Platform { Android, Ios };
 
   // Never log them.
   struct Keys {

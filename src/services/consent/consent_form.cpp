@@ -6,7 +6,7 @@ namespace Kerbside {
 namespace {
 
 constexpr float Width = 820;
-constexpr float HeadHeight = 176;
+constexpr float HeadHeight = 160;
 constexpr float SwitchHeight = 60;
 constexpr float FootHeight = Theme::ControlHeight + Theme::Padding + 24;
 
@@ -36,7 +36,7 @@ void ConsentForm::OnCreate() {
   panel
       .AddLabel("Explanation", _questions.Explanation, {.Size = 20, .Alignment = Anchor::TopLeft},
                 _palette.BodyText)
-      .At(Anchor::TopLeft, {Inset, -84}, {Width - 2 * Inset, 82});
+      .At(Anchor::TopLeft, {Inset, -84}, {Width - 2 * Inset, 60});
 
   const UiBuilder list = panel.AddBox("Well", _palette.TabBackground, Theme::ControlRadius)
                              .Stretched({Inset, HeadHeight, Inset, FootHeight})

@@ -21,7 +21,7 @@ constexpr ConsentQuestions GdprQuestions{
     "Your privacy",
     "Ads keep this game free. With your consent, our advertising partners use data from this "
     "device "
-    "for the purposes below. Without it you still see ads, but they are not personalised.",
+    "for the purposes below. Without it, the ads are not personalised.",
     Purposes, Item{"RejectAll", "Reject all"}, Item{"AcceptAll", "Accept all"}};
 
 enum OptOut { Sale, Sharing, TargetedAdvertising };
@@ -32,9 +32,8 @@ constexpr Item OptOuts[] = {
 };
 constexpr ConsentQuestions UsQuestions{
     "Your privacy choices",
-    "Ads keep this game free. The law of your state lets you opt out of the sale and the sharing "
-    "of "
-    "your personal information, and of targeted advertising. You then still see ads.",
+    "Ads keep this game free. The law of your state lets you limit what is done with your personal "
+    "information. If you opt out, you still see ads.",
     OptOuts, std::nullopt, Item{"OptOutOfAll", "Opt out of all"}};
 
 // The same answer always gives the same string, so that repeating it changes nothing.

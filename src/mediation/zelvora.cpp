@@ -35,7 +35,10 @@ Zelvora::Zelvora() : _core(std::make_unique<MediationCore>(*this)) {}
 Zelvora::~Zelvora() = default;
 
 void Zelvora::OnCreate() {
-  if (instance && instance.Get() != this) return Destroy(Object());
+  if (instance && instance.Get() != this) {
+    SetEnabled(false);
+    return Destroy(Object());
+  }
   instance = this;
   Object().KeepAcrossScenes();
   ZelvoraEvents::OnAdEventWithPlacement.AddOnce(this, &Zelvora::OnMediationAdEvent);

@@ -13,6 +13,12 @@ constexpr const char* Gdpr = R"({"ConsentRegion": "gdpr"})";
 class WholeKitTest : public LiveKitTest {
  protected:
   static const AdPrivacy& Flags() { return AdService::Get().Privacy; }
+
+  void SitThroughAnyAd() {
+    RunSeconds(2);
+    Strike(Key::Escape);
+    RunSeconds(3);
+  }
 };
 
 TEST_F(WholeKitTest, AClosedInterstitialEndsInBothAnalyticsFilesAndNoKeyIsWrittenAnywhere) {
@@ -97,6 +103,50 @@ TEST_F(WholeKitTest, ADamagedAnswerIsAskedForAgainAndNeverCountsAsGiven) {
   }
 }
 
+TEST_F(WholeKitTest, AWithdrawalThatCannotBeStoredDoesNotLeaveTheConsentStanding) {
+  UseConfig(Gdpr);
+  Launch();
+  Tap("AcceptAll");
+  std::filesystem::create_directory(Options.DataFolder / "Consent.json.tmp");
+  Kit().ShowConsentDialogue();
+  RunFrame();
+  Tap("RejectAll");
+  Launch();
+  EXPECT_TRUE(IsOnScreen("ConsentForm"));
+}
+
+TEST_F(WholeKitTest, AnOptOutWhileTheNetworkIsStartingReachesIt) {
+  UseConfig(R"({"ConsentRegion": "us"})");
+  Launch();
+  Find<LocalAdService>().Starts = Conduct::Stall;
+  Tap("SaveChoices");
+  Kit().ShowConsentDialogue();
+  RunFrame();
+  Tap("OptOutOfAll");
+  AdService::Get().OnStarted.Raise(true, std::nullopt);
+  EXPECT_TRUE(Flags().DoNotSell);
+}
+
+TEST_F(WholeKitTest, WhicheverEventDestroysTheFacadeTheGameGoesOn) {
+  for (int fatal = 1; fatal <= 16; ++fatal) {
+    SCOPED_TRACE(fatal);
+    Launch();
+    const Ref facade = Kit();
+    int events = 0;
+    const auto count = [&] {
+      if (++events == fatal) DestroyImmediate(facade->Object());
+    };
+    ZelvoraEvents::OnAdEvent.Add(facade, count);
+    ZelvoraEvents::OnAdAdapterLoadCall.Add(facade, count);
+    SitThroughAnyAd();
+    Game->SetInBackground(true);
+    Game->SetInBackground(false);
+    SitThroughAnyAd();
+    EXPECT_FALSE(facade);
+    EXPECT_TRUE(IsGameRunning());
+  }
+}
+
 TEST_F(WholeKitTest, AnUnknownRegionServesNoAds) {
   UseConfig(R"({"ConsentRegion": "GDPR"})");
   Launch();
@@ -119,6 +169,20 @@ TEST_F(WholeKitTest, AnInterstitialThatIsOpenDuringAChangeOrAPurchaseStillLetsTh
   EXPECT_TRUE(Flags().DoNotSell);
   Kit().RemoveAdsPurchased();
   RunFrame();
+  EXPECT_EQ(Clock::Scale(), 0);
+  Tap("CloseAd");
+  EXPECT_TRUE(IsGameRunning());
+}
+
+TEST_F(WholeKitTest, AnAdThatIsLeftOpenHoldsTheGameEvenWhenAnotherFailsToOpenOverIt) {
+  Launch();
+  CloseStartupAd();
+  Kit().ShowAd(Interstitial, PlacementNames::LevelComplete);
+  RunSeconds(200);
+  Game->SetInBackground(true);
+  Game->SetInBackground(false);
+  RunSeconds(1);
+  EXPECT_EQ(TakeBriefEvents().back(), "AdFailedToShow AppOpen AppOpen");
   EXPECT_EQ(Clock::Scale(), 0);
   Tap("CloseAd");
   EXPECT_TRUE(IsGameRunning());

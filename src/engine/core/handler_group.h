@@ -14,6 +14,7 @@ class HandlerGroup {
  public:
   // Drops the handlers so far, and returns the owner for the next ones.
   Ref<Tracked> Renew() { return _owner.emplace(); }
+  Ref<Tracked> CurrentOwner() { return _owner ? &*_owner : nullptr; }
   void Drop() { _owner.reset(); }
 
  private:

@@ -53,9 +53,9 @@ class Ref {
   T* Get() const {
     if (!_key.IsAlive()) return nullptr;
     if constexpr (std::derived_from<T, Tracked>) {
-      return static_cast<T*>(_key.Slot->Target);
+      return static_cast<T*>(_key.Slot->Target.load(std::memory_order_relaxed));
     } else {
-      return dynamic_cast<T*>(_key.Slot->Target);
+      return dynamic_cast<T*>(_key.Slot->Target.load(std::memory_order_relaxed));
     }
   }
 

@@ -11,7 +11,7 @@ class Tracked;
 // from an earlier engine, can be tested safely.
 struct RefSlot {
   std::atomic<uint64_t> Generation = 0;
-  Tracked* Target = nullptr;
+  std::atomic<Tracked*> Target = nullptr;  // a handler may look at it from another thread
   RefSlot* NextFree = nullptr;
 
   static RefSlot& Acquire();

@@ -26,8 +26,7 @@ void MovePointer(Pointer& pointer, Vec2 position) {
 }  // namespace
 
 const Input::Changes& Input::Recent() {
-  static const Changes none;
-  if (IsShielded()) return none;
+  if (IsShielded()) return Current()._behindShield;
   return Current()._isInPhysicsStep ? Current()._sinceStep : Current()._sinceFrame;
 }
 
@@ -56,6 +55,12 @@ void Input::BeginFrame() {
   _keystrokes.clear();
   std::erase_if(_pointers, [](const Pointer& pointer) { return pointer.WasReleased; });
   for (Pointer& pointer : _pointers) pointer = {pointer.Finger, pointer.Position};
+
+  _behindShield = {};
+  if (std::exchange(_hasShieldRisen, false)) {
+    _behindShield.Released = _held;
+    CancelPointers();
+  }
 
   const auto mustWait = [this](const InputEvent& event) {
     return !std::visit([this](const auto& held) { return Apply(held); }, event);
@@ -138,10 +143,16 @@ bool Input::Apply(const InputEvents::Cancel&) {
   const auto isNew = [](const Pointer& pointer) { return pointer.WasPressed; };
   if (_sinceFrame.Pressed.any() || std::ranges::any_of(_pointers, isNew)) return false;
   for (size_t index = 0; index < _held.size(); ++index) Set(index, false);
-  for (Pointer& pointer : _pointers)
-    pointer.WasCancelled |= !std::exchange(pointer.WasReleased, true);
-  _fingerAsMouse.reset();
+  CancelPointers();
   return true;
+}
+
+void Input::CancelPointers() {
+  Set(Switch(MouseButton::Primary).Index, false);
+  for (Pointer& pointer : _pointers) {
+    pointer.WasCancelled |= !std::exchange(pointer.WasReleased, true);
+  }
+  _fingerAsMouse.reset();
 }
 
 bool Input::HasChanged(Switch which) const {

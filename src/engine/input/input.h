@@ -37,15 +37,21 @@ class Input : public Facility<Input> {
     size_t Index;
   };
 
-  // While one exists the game is told that nothing is pressed, touched or moved. Widgets go on
-  // working, since pointers and keystrokes are still listed.
+  // While one exists the game is told that nothing is pressed, touched or moved; only pointers and
+  // keystrokes are still listed, for the widgets. In the frame after it has risen, whatever was
+  // held is reported released, and the pointers that were down are cancelled.
   class Shield {
    public:
-    Shield() { ++Current()._shields; }
+    Shield() { Current()._hasShieldRisen |= Current()._shields++ == 0; }
     Shield(const Shield&) = delete;
     Shield& operator=(const Shield&) = delete;
     ~Shield() { --Current()._shields; }
+
+    // For whatever is in front of the shield.
+    bool WasPressed(Switch which) const { return Current()._sinceFrame.Pressed[which.Index]; }
   };
+
+  static bool IsShielded() { return Current()._shields > 0; }
 
   // A press shorter than a frame is held for one frame.
   static bool IsHeld(Switch which) {
@@ -86,7 +92,6 @@ class Input : public Facility<Input> {
     float Notches = 0;
   };
 
-  static bool IsShielded() { return Current()._shields > 0; }
   static const Changes& Recent();
 
   // Each returns false, having changed nothing, when the event must wait for the next frame.
@@ -100,6 +105,7 @@ class Input : public Facility<Input> {
 
   bool HasChanged(Switch which) const;
   void Set(size_t index, bool isDown);
+  void CancelPointers();
   void MoveTo(Vec2 position);
   Pointer* FindPointer(std::optional<int64_t> finger);
   void EaseAxes();
@@ -108,7 +114,9 @@ class Input : public Facility<Input> {
   Switches _held;
   Changes _sinceFrame;
   Changes _sinceStep;
+  Changes _behindShield;
   int _shields = 0;
+  bool _hasShieldRisen = false;
   bool _isInPhysicsStep = false;
   bool _wasPaused = false;
   bool _isMouseInUse = false;

@@ -53,7 +53,7 @@ void TextField::OnDisable() {
 void TextField::OnFrame() {
   const bool isPressedElsewhere =
       Input::WasPressed(MouseButton::Primary) && _pressFrame != Clock::Frame();
-  _hasFocus = _hasFocus && !isPressedElsewhere && IsOperable();
+  _hasFocus = _hasFocus && !isPressedElsewhere && IsOperable() && !Input::IsShielded();
   for (const Keystroke& stroke : Input::Keystrokes()) {
     if (!_hasFocus) return;
     _blinkStart = Clock::RealNow();

@@ -19,12 +19,13 @@ class ZV_AppTracking final : public Component, public IAppTracking {
   void GetAuthorizationFromUser(const Ref<SceneObject>& /*popup*/) {}
   // 0 not determined, 1 restricted, 2 denied, 3 authorized.
   void AuthorizationTrackingReceived(int status);
-  // Only the first call does anything.
+  // Gives the answer that a prompt owes, if it still owes one.
   void Complete(int status, const std::string& message);
 
  private:
   void OnDestroy() override;
 
+  // Both are for a prompt to set.
   Handler<int, std::string> _onComplete;
   Ref<SceneObject> _prePopup;
 };

@@ -29,13 +29,15 @@ void ZV_InMobiChoice::Initialize(InitializationCallback onComplete) {
   _onInitialize = std::move(onComplete);
   SetupDelegates();
   ZVLog::Info(Tagged("] Initializing Consent form with pCode: "));
-  ConsentService::Get().Start(Config::Get("ConsentPublisherCode"), getChoiceStyle(), false);
+  ConsentService::Get().Start(Config::Get("ConsentPublisherCode"), getChoiceStyle(),
+                              /*showsAdvertisingId=*/false);
 }
 
 // Disposal kills the owner, which silences both the handler and what it has already posted.
 template <class Payload>
 Handler<Payload> ZV_InMobiChoice::OnMainThread(void (ZV_InMobiChoice::*process)(const Payload&)) {
-  return {_handlerOwner, [this, process, owner = _handlerOwner](const Payload& payload) {
+  const Ref<Tracked> owner = _handlers.CurrentOwner();
+  return {owner, [this, process, owner](const Payload& payload) {
             ZV_MainThreadDispatcher::Post([this, process, owner, payload] {
               if (owner) (this->*process)(payload);
             });
@@ -44,7 +46,7 @@ Handler<Payload> ZV_InMobiChoice::OnMainThread(void (ZV_InMobiChoice::*process)(
 
 void ZV_InMobiChoice::SetupDelegates() {
   using Self = ZV_InMobiChoice;
-  _handlerOwner = _handlers.Renew();
+  _handlers.Renew();
   ConsentService& service = ConsentService::Get();
   service.OnLoaded.Add(OnMainThread(&Self::ProcessCMPDidLoadEvent));
   service.OnError.Add(OnMainThread(&Self::ProcessCMPDidErrorEvent));
@@ -84,7 +86,7 @@ void ZV_InMobiChoice::ProcessCMPDidLoadEvent(const std::optional<ConsentApplicab
 }
 
 void ZV_InMobiChoice::ProcessCMPDidErrorEvent(const std::string& error) {
-  if (_cmpLoaded || _consentUiVisible || _cmpReportedConsentSurface) {
+  if (_cmpLoaded || _cmpReportedConsentSurface) {
     return ZVLog::Warning(Tagged("] CMP reported a non-terminal error after startup: ") + error);
   }
   _isInitializing = false;

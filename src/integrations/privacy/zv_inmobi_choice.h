@@ -105,7 +105,7 @@ class ZV_InMobiChoice final : public Tracked {
       const std::optional<NonIabVendorConsent>& payload);
 
   HandlerGroup _handlers;
-  Ref<Tracked> _handlerOwner;
+
   InitializationCallback _onInitialize;  // empty once it has been answered
   bool _isInitializing = false;
   bool _cmpLoaded = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "integrations/privacy/zv_inmobi_choice.h"
 #include "mediation/ports/privacy_consent.h"
@@ -46,8 +47,8 @@ class ZV_PrivacyConsent final : public IPrivacyConsent, public Tracked {
   void HandleConsentUIVisibilityChanged(bool visible) { ConsentUIVisibilityChanged.Raise(visible); }
 
   std::unique_ptr<Bridge> _inMobiChoice;
-  // Kept after its disposal, which may come from inside one of its own events.
-  std::unique_ptr<Bridge> _disposedBridge;
+  // Kept, since a bridge may be disposed from inside one of its own events.
+  std::vector<std::unique_ptr<Bridge>> _disposedBridges;
 };
 
 }  // namespace Kerbside

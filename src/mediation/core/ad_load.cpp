@@ -100,6 +100,7 @@ Routine AdLoad::IssueLoad() {
   _hasIssuedReplacement = _hasRecoveredStuckLoad;
   const int call = ++_trace.AdapterLoadCalls;
   ZelvoraEvents::RaiseAdAdapterLoadCall(_trace.OperationId, _trace.Network, _request.Type, call);
+  if (!_request.Network) co_return;  // a subscriber has destroyed the facade
   ZVLog::Info(Format("Requesting {0} from {1} (attempt {2}/{3}, ", _request.Type, _trace.Network,
                      _attempt + 1, MostAttempts) +
               Format("op={0}, adapterCall={1}).", _trace.OperationId, call));
@@ -110,7 +111,6 @@ Routine AdLoad::IssueLoad() {
   while (!attempt->Completed && !Clock::HasReached(deadline, TimeBase::Real)) {
     co_await WaitNextFrame();
   }
-  attempt->Accepting = false;
 
   if (!attempt->Completed) {
     Fail(TimedOut,
@@ -130,7 +130,7 @@ void AdLoad::CallAdapter(const std::shared_ptr<AdLoadAttemptState>& attempt) {
   try {
     Network().RequestAd(_request.Type, [attempt](bool success, const std::string& message) {
       ZV_MainThreadDispatcher::Post([attempt, success, message] {
-        if (!attempt->Accepting || attempt->Completed) return;
+        if (attempt->Completed) return;
         *attempt = {.Completed = true, .Success = success, .Message = message};
       });
     });

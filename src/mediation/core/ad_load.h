@@ -26,9 +26,9 @@ class AdLoad {
   const RequestEnding& Ending() const { return _ending; }
 
  private:
-  // One call of the adapter, whose answer may come late, twice, or from another thread.
+  // One call of the adapter, whose answer may come late, twice, or from another thread. Nobody
+  // looks at it after its deadline.
   struct AdLoadAttemptState {
-    bool Accepting = true;
     bool Completed = false;
     bool Success = false;
     std::string Message;

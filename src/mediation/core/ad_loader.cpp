@@ -1,3 +1,5 @@
+#include "mediation/core/ad_loader.h"
+
 #include "engine/core/application.h"
 #include "engine/scene/resource_library.h"
 #include "mediation/core/mediation_core.h"

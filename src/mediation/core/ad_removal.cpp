@@ -1,3 +1,5 @@
+#include "mediation/core/ad_removal.h"
+
 #include "mediation/core/mediation_core.h"
 #include "mediation/ports/mediation_ports.h"
 
@@ -12,6 +14,7 @@ void AdRemoval::Remove(AdType adType,
     ZelvoraEvents::RaiseAdEvent(adType, placement, eventType, message);
   };
   for (const Ref<IAdNetwork>& network : _core.Registry.Initialized()) {
+    if (!network) continue;
     // An open ad cannot be taken off the screen, and only its close lets the game go on.
     if (operation == &IAdNetwork::DestroyAd && IsFullscreenAdShowing(*network, adType)) continue;
     ((*network).*operation)(adType, raise);

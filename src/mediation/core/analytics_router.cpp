@@ -1,3 +1,5 @@
+#include "mediation/core/analytics_router.h"
+
 #include "mediation/core/mediation_core.h"
 #include "mediation/ports/mediation_ports.h"
 

@@ -1,3 +1,5 @@
+#include "mediation/core/background_ads.h"
+
 #include "mediation/core/mediation_core.h"
 
 namespace Kerbside {

@@ -1,3 +1,5 @@
+#include "mediation/core/first_requests.h"
+
 #include "mediation/core/mediation_core.h"
 
 namespace Kerbside {
@@ -23,23 +25,21 @@ void FirstRequests::RequestAdsOnInitialize(const Ref<IAdNetwork>& network) {
   ZVLog::Info("Requesting ads of {0} upon initialization.", network->Network());
 
   for (const auto& [type, delay] : Schedule) {
-    if (!ServingPolicy::IsAdTypeEnabled(type) || !Supports(*network, type)) continue;
+    if (!network || !ServingPolicy::IsAdTypeEnabled(type) || !Supports(*network, type)) continue;
     if (type == AdType::InterstitialSecondary && IsPrimary(*network)) continue;
 
-    const RequestCallback onComplete = type == AdType::Banner
-                                           ? RequestCallback(this, &FirstRequests::ShowBanner)
-                                           : RequestCallback();
     if (!IsFullscreenAdType(type) && IsLoadedOnShow(*network, type)) {
-      onComplete(true);
-    } else {
-      _core.Requests.Start(
-          {.Type = type, .Network = network, .Delay = delay, .OnComplete = onComplete});
+      if (type == AdType::Banner) ShowBanner(true);
+      continue;
     }
+    AdRequest request{.Type = type, .Network = network, .Delay = delay};
+    if (type == AdType::Banner) request.OnComplete = {this, &FirstRequests::ShowBanner};
+    _core.Requests.Start(std::move(request));
   }
 }
 
-void FirstRequests::ShowBanner(bool isLoaded) {
-  if (isLoaded && _core.Policy.CanServeAd(AdType::Banner, PlacementNames::Banner)) {
+void FirstRequests::ShowBanner(bool isReady) {
+  if (isReady && _core.Policy.CanServeAd(AdType::Banner, PlacementNames::Banner)) {
     _core.Shows.ShowAd(AdType::Banner, PlacementNames::Banner);
   }
 }

@@ -14,7 +14,7 @@ class FirstRequests : public FacadePart {
   void RequestAdsOnInitialize(const Ref<IAdNetwork>& network);
 
  private:
-  void ShowBanner(bool isLoaded);
+  void ShowBanner(bool isReady);
 };
 
 }  // namespace Kerbside

@@ -10,7 +10,7 @@ void MediationCore::TearDown() {
   Privacy.DisposeConsent();
   Requests.CancelAll();
   Loader.ReleaseHold();
-  Reservations.ReleaseFullscreenHold();
+  Reservations.ReleaseAll();
 }
 
 }  // namespace Kerbside

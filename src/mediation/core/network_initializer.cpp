@@ -1,3 +1,5 @@
+#include "mediation/core/network_initializer.h"
+
 #include "mediation/core/mediation_core.h"
 #include "mediation/ports/mediation_ports.h"
 
@@ -147,7 +149,11 @@ Routine NetworkInitializer::InitializeFailedAdNetworks(float delay) {
 
 void NetworkInitializer::CompleteRetry(const Ref<IAdNetwork>& network, bool success,
                                        const std::string& message) {
-  success ? _core.Registry.RegisterInitializedNetwork(network) : ZVLog::Warning(message);
+  if (success) {
+    _core.Registry.RegisterInitializedNetwork(network);
+  } else {
+    ZVLog::Warning(message);
+  }
   ZelvoraEvents::RaiseNetworkInitializeEvent(success, network->Network(), message);
   if (success) _core.FirstAds.RequestAdsOnInitialize(network);
 

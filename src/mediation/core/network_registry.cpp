@@ -1,3 +1,5 @@
+#include "mediation/core/network_registry.h"
+
 #include <algorithm>
 
 #include "mediation/core/mediation_core.h"
@@ -9,7 +11,7 @@ namespace {
 using NetworkList = NetworkRegistry::NetworkList;
 
 void Include(NetworkList& list, const Ref<IAdNetwork>& network) {
-  if (std::ranges::count(list, network) == 0) list.push_back(network);
+  if (network && std::ranges::count(list, network) == 0) list.push_back(network);
 }
 
 Ref<IAdNetwork> FindPrimary(const NetworkList& list) {

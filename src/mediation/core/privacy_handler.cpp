@@ -1,3 +1,5 @@
+#include "mediation/core/privacy_handler.h"
+
 #include "mediation/core/mediation_core.h"
 #include "mediation/main_thread_dispatcher.h"
 #include "mediation/ports/mediation_ports.h"

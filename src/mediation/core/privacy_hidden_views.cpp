@@ -1,3 +1,5 @@
+#include "mediation/core/privacy_hidden_views.h"
+
 #include <algorithm>
 
 #include "mediation/core/mediation_core.h"

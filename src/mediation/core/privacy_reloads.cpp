@@ -1,3 +1,5 @@
+#include "mediation/core/privacy_reloads.h"
+
 #include <algorithm>
 #include <ranges>
 
@@ -65,12 +67,14 @@ void PrivacyReloads::TryResumePrivacyReloads() {
 }
 
 void PrivacyReloads::Resume(const Entry& entry) {
-  const auto& [network, adType, placement, restoreVisible, isWaiting, isRequesting] = *entry;
+  const Ref<IAdNetwork> network = entry->Network;
+  const AdType adType = entry->AdType;
+  const PlacementNames placement = entry->Placement;
   if (!_core.Registry.IsInitialized(network) || !_core.Policy.CanServeAd(adType, placement)) {
     std::erase(_pendingPrivacyReloads, entry);
     return;
   }
-  if (isRequesting) return;
+  if (entry->RequestInProgress) return;
   if (_core.Requests.IsRunning(*network, adType)) {
     if (std::exchange(entry->WaitingForActiveRequest, true)) return;
     return _core.Requests.Await(*network, adType, {this, &PrivacyReloads::TryResumePrivacyReloads});
@@ -79,7 +83,7 @@ void PrivacyReloads::Resume(const Entry& entry) {
   entry->WaitingForActiveRequest = false;
   if (IsLoadedOnShow(*network, adType)) {
     std::erase(_pendingPrivacyReloads, entry);
-    if (restoreVisible) _core.Shows.ShowAd(adType, placement);
+    if (entry->RestoreVisible) _core.Shows.ShowAd(adType, placement);
     return;
   }
   entry->RequestInProgress = true;

@@ -1,3 +1,5 @@
+#include "mediation/core/request_pipeline.h"
+
 #include <algorithm>
 
 #include "mediation/core/ad_load.h"
@@ -12,10 +14,18 @@ std::string KeyOf(const IAdNetwork& network, AdType adType) {
   return Format("{0}:{1}", network.Network(), adType);
 }
 
+void CallSafely(const RequestCallback& callback, bool success) {
+  try {
+    callback(success);
+  } catch (const std::exception& exception) {
+    ZVLog::Error("Ad request completion callback failed: {0}", exception);
+  }
+}
+
 void Reject(const AdRequest& request, AdRequestTerminalReason reason, const std::string& message) {
   const auto network = request.Network ? std::optional(request.Network->Network()) : std::nullopt;
   ReportRejectedRequest(request.Type, request.Placement, network, reason, message);
-  request.OnComplete(false);
+  CallSafely(request.OnComplete, false);
   ZelvoraEvents::RaiseAdEvent(request.Type, request.Placement, AdEventType::AdFailedToLoad,
                               message);
 }
@@ -101,7 +111,14 @@ Routine RequestPipeline::RequestAdFromNetwork(AdRequest request) {
   Join(*trace, request);
 
   AdLoad load(_core, request, *trace, privacyRevision);
-  co_await load.Perform();
+  try {
+    co_await load.Perform();
+  } catch (const std::exception& exception) {
+    // Left open, the request would swallow every later one of its kind.
+    CompleteAdRequest(requestKey,
+                      {.Message = exception.what(), .Event = AdEventType::AdFailedToLoad});
+    throw;
+  }
   CompleteAdRequest(requestKey, load.Ending());
 }
 
@@ -116,13 +133,7 @@ void RequestPipeline::CompleteAdRequest(const std::string& requestKey,
       ZelvoraEvents::RaiseAdEvent(trace.AdType, placement, *ending.Event, ending.Message);
     }
   }
-  for (const RequestCallback& callback : trace.Callbacks) {
-    try {
-      callback(ending.Success);
-    } catch (const std::exception& exception) {
-      ZVLog::Error("Ad request completion callback failed: {0}", exception);
-    }
-  }
+  for (const RequestCallback& callback : trace.Callbacks) CallSafely(callback, ending.Success);
 }
 
 void RequestPipeline::CancelAll() {

@@ -1,3 +1,5 @@
+#include "mediation/core/serving_policy.h"
+
 #include "mediation/core/mediation_core.h"
 
 namespace Kerbside {

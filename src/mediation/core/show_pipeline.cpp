@@ -1,3 +1,5 @@
+#include "mediation/core/show_pipeline.h"
+
 #include "mediation/core/mediation_core.h"
 
 namespace Kerbside {
@@ -144,7 +146,8 @@ void ShowPipeline::OnShown(Show& show, const std::string& message) {
     show.FullscreenPauseGeneration = _core.Background.SetPauseBackgroundAds(true);
   }
   // The hold ends with the reservation, so one taken for a show that was given up would never end.
-  if (_core.Reservations.IsReservedBy(show.Type, show.ReservationGeneration)) {
+  if (IsFullscreenAdType(show.Type) &&
+      _core.Reservations.IsReservedBy(show.Type, show.ReservationGeneration)) {
     _core.Reservations.AcquireFullscreenHold();
   }
   show.Raise(AdEventType::AdShown, message);

@@ -1,3 +1,8 @@
+#include "mediation/core/show_reservations.h"
+
+#include <algorithm>
+#include <ranges>
+
 #include "mediation/core/mediation_core.h"
 #include "shared/time_scale_arbiter.h"
 
@@ -5,7 +10,7 @@ namespace Kerbside {
 
 std::optional<int> ShowReservations::TryReserveShow(AdType adType, PlacementNames placement) {
   const bool isFullscreen = IsFullscreenAdType(adType);
-  if (isFullscreen ? _fullscreenShowReserved : _showReservations.contains(adType)) {
+  if (isFullscreen ? IsFullscreenShowReserved() : _showReservations.contains(adType)) {
     ZelvoraEvents::RaiseAdEvent(adType, placement, AdEventType::AdFailedToShow,
                                 isFullscreen ? "Another fullscreen ad show is already in progress."
                                              : Format("{0} show is already in progress.", adType));
@@ -16,7 +21,7 @@ std::optional<int> ShowReservations::TryReserveShow(AdType adType, PlacementName
   const float timeout = isFullscreen ? FullscreenTimeoutSeconds : ViewTimeoutSeconds;
   _showReservations[adType] = {generation,
                                Run(ShowReservationTimeout(adType, generation, timeout))};
-  _fullscreenShowReserved |= isFullscreen;
+
   return generation;
 }
 
@@ -28,9 +33,17 @@ bool ShowReservations::IsReservedBy(AdType adType, int generation) const {
 void ShowReservations::ReleaseShowReservation(AdType adType, int generation) {
   if (!IsReservedBy(adType, generation)) return;
   _showReservations.extract(adType).mapped().Timeout.Stop();
-  if (!IsFullscreenAdType(adType)) return;
-  _fullscreenShowReserved = false;
+  if (IsFullscreenAdType(adType)) ReleaseFullscreenHold();
+}
+
+void ShowReservations::ReleaseAll() {
+  for (const auto& [adType, reservation] : std::exchange(_showReservations, {}))
+    reservation.Timeout.Stop();
   ReleaseFullscreenHold();
+}
+
+bool ShowReservations::IsFullscreenShowReserved() const {
+  return std::ranges::any_of(std::views::keys(_showReservations), IsFullscreenAdType);
 }
 
 // An ad that never reports back must not block every later show.

@@ -25,9 +25,10 @@ class ShowReservations : public FacadePart {
   // Nothing for a generation that has already been released.
   void ReleaseShowReservation(AdType adType, int generation);
 
-  // Stops and silences the game.
+  void ReleaseAll();
+
+  // Stops and silences the game, until the fullscreen reservation ends.
   void AcquireFullscreenHold() const;
-  void ReleaseFullscreenHold() const;
 
  private:
   struct Reservation {
@@ -36,11 +37,12 @@ class ShowReservations : public FacadePart {
   };
 
   Routine ShowReservationTimeout(AdType adType, int generation, float timeout);
+  bool IsFullscreenShowReserved() const;
+  void ReleaseFullscreenHold() const;
   std::string FullscreenAdTimeScaleKey() const;
 
   std::map<AdType, Reservation> _showReservations;
   int _nextShowReservationGeneration = 0;
-  bool _fullscreenShowReserved = false;
 };
 
 }  // namespace Kerbside

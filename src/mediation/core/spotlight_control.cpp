@@ -1,3 +1,5 @@
+#include "mediation/core/spotlight_control.h"
+
 #include "mediation/core/mediation_core.h"
 #include "mediation/ports/mediation_ports.h"
 

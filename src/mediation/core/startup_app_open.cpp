@@ -1,10 +1,12 @@
+#include "mediation/core/startup_app_open.h"
+
 #include "mediation/core/mediation_core.h"
 
 namespace Kerbside {
 
 void StartupAppOpen::BeginYodo1StartupAppOpen(const Ref<IAdNetwork>& yodoNetwork) {
   _startupAppOpenLoadGateActive = true;
-  _startupAppOpenFlowCompleted = false;
+
   ZVLog::Info("Requesting App Open ad for app startup (Yodo1)");
   ZelvoraEvents::OnAppOpenLoadSuccess.AddOnce(this, &StartupAppOpen::OnYodo1AppOpenLoadSuccess);
   ZelvoraEvents::OnAppOpenLoadFailed.AddOnce(this, &StartupAppOpen::OnYodo1AppOpenLoadFailed);

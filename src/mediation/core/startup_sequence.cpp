@@ -1,3 +1,5 @@
+#include "mediation/core/startup_sequence.h"
+
 #include "mediation/core/mediation_core.h"
 #include "mediation/ports/mediation_ports.h"
 #include "mediation/settings/zv_settings_helper.h"
@@ -33,7 +35,8 @@ Routine StartupSequence::PrivacyTimeout() {
 
 void StartupSequence::OnConsentAnswered(bool success, const std::string& message) {
   if (std::exchange(_isConsentStepOver, true)) return;
-  success ? ZVLog::Info(message) : ZVLog::Warning(message);
+  SharedUtils::Log(message, MessageSource::ZV,
+                   success ? MessageTypes::Info : MessageTypes::Warning);
   ZelvoraEvents::RaisePluginInitializeEvent(
       success, success ? "Privacy flow completed."
                        : "Privacy flow failed. Ad SDK initialization will remain deferred.");
@@ -41,6 +44,7 @@ void StartupSequence::OnConsentAnswered(bool success, const std::string& message
 }
 
 void StartupSequence::ApplyProjectData() {
+  if (!IsAlive()) return;  // a subscriber has destroyed the facade
   ZVLog::Info("Initializing Plugin");
   if (const auto& config = _project.ProjectConfig) {
     ZVLog::Info(

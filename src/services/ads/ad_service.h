@@ -31,8 +31,6 @@ enum class BannerFormat { Standard, MediumRectangle };
 
 // The player's say in which ads are chosen.
 struct AdPrivacy {
-  bool AllowsPersonalising() const { return HasGdprConsent && !DoNotSell && !IsAgeRestricted; }
-
   bool HasGdprConsent = false;
   bool DoNotSell = false;
   bool IsAgeRestricted = false;

@@ -38,7 +38,7 @@ void FullscreenAdScreen::BuildRewardMeter(const UiBuilder& page) {
 }
 
 void FullscreenAdScreen::OnFrame() {
-  if (!_isOpen || Application::IsInBackground()) return;
+  if (!IsOpen() || Application::IsInBackground()) return;
   // A frame that took long, as after the machine slept, was not watched.
   _watched += std::min<double>(Clock::RealDelta(), Clock::LongestGameFrame);
   if (_secondsToReward > 0) CountTowardsReward();
@@ -46,7 +46,7 @@ void FullscreenAdScreen::OnFrame() {
 
   if (_skip) _skip->Object().SetActive(_secondsToReward > 0);
   _close->Object().SetActive(_secondsToReward == 0);
-  if (WasStruck(Key::Escape)) (_secondsToReward > 0 ? _skip : _close)->Click();
+  if (WasPressed(Key::Escape)) (_secondsToReward > 0 ? _skip : _close)->Click();
 }
 
 void FullscreenAdScreen::CountTowardsReward() {
@@ -57,11 +57,8 @@ void FullscreenAdScreen::CountTowardsReward() {
   if (seconds == 0) OnRewardEarned.Raise();
 }
 
-// It stays to the end of the frame, so that the game does not hear the press that closed it.
 void FullscreenAdScreen::Close() {
-  if (!std::exchange(_isOpen, false)) return;
-  Destroy(Object());
-  OnClosed.Raise();
+  if (Dismiss()) OnClosed.Raise();
 }
 
 }  // namespace Kerbside

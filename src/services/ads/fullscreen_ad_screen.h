@@ -18,8 +18,6 @@ class FullscreenAdScreen final : public ModalScreen {
   FullscreenAdScreen(FullscreenFormat format, const TestCreative& creative, std::string placement)
       : _format(format), _creative(creative), _placement(std::move(placement)) {}
 
-  bool IsOpen() const { return _isOpen; }
-
   Event<> OnRewardEarned;
   Event<> OnClosed;
 
@@ -36,7 +34,7 @@ class FullscreenAdScreen final : public ModalScreen {
   std::string _placement;
   double _watched = 0;
   int _secondsToReward = 0;  // as shown; 0 when none is owed
-  bool _isOpen = true;
+
   Ref<Button> _close;
   Ref<Button> _skip;
   Ref<Label> _rewardText;

@@ -1,9 +1,11 @@
 #include "services/ads/local_ad_service.h"
 
 #include "engine/io/web.h"
+#include "engine/scene/scene_search.h"
 #include "services/ads/ad_service_settings.h"
 #include "services/ads/local_ad_view.h"
 #include "services/ads/local_fullscreen_ad.h"
+#include "services/consent/local_consent_service.h"
 
 namespace Kerbside {
 namespace {
@@ -57,6 +59,13 @@ Ref<AdView> LocalAdService::CreateNativeView(AdPosition position, PixelSize offs
                                                   .Offset = Vec2(offset) / pixelsPerUnit,
                                                   .Size = Vec2(size) / pixelsPerUnit,
                                                   .Placement = std::move(placement)});
+}
+
+TestCreative LocalAdService::NextCreative() {
+  const Ref<LocalConsentService> consent = FindInScenes<LocalConsentService>();
+  const bool isRefused = !Privacy.HasGdprConsent || Privacy.DoNotSell || Privacy.IsAgeRestricted ||
+                         (consent && consent->HasOptedOutOfTargeting());
+  return TestCreative(_creativesServed++, !isRefused);
 }
 
 std::optional<std::string> LocalAdService::FindLoadObstacle(bool mayDoItsJob) const {

@@ -27,7 +27,7 @@ class LocalAdService final : public LocalService, public AdService {
 
   // For its ads. Why a load cannot succeed now, if it cannot.
   std::optional<std::string> FindLoadObstacle(bool mayDoItsJob) const;
-  TestCreative NextCreative() { return TestCreative(_creativesServed++, Privacy); }
+  TestCreative NextCreative();
 
  private:
   void OnCreate() override;

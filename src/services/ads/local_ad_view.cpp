@@ -16,6 +16,12 @@ Vec2 AnchorOf(AdPosition position) {
 
 void LocalAdView::OnCreate() { UiBuilder::MakeScreen(Object(), ScreenOrder::AdViews); }
 
+// An impression counts in the first frame that finds the ad on screen.
+void LocalAdView::OnFrame() {
+  if (_face && _face->IsActive() && !std::exchange(_hasPaid, true))
+    OnPaid.Raise(TestCreative::Revenue());
+}
+
 void LocalAdView::Load() {
   AnswerLater(_service->Loads, LocalAdService::LoadSeconds, [this](bool mayDoItsJob) {
     if (const auto obstacle = _service->FindLoadObstacle(mayDoItsJob)) {
@@ -23,9 +29,7 @@ void LocalAdView::Load() {
     }
     Fill();
     OnLoaded.Raise();
-    if (!_face || !_face->IsActive()) return;
-    OnOpened.Raise();
-    OnPaid.Raise(TestCreative::Revenue());
+    if (_face && _face->IsActive()) OnOpened.Raise();
   });
 }
 
@@ -37,6 +41,7 @@ void LocalAdView::Fill() {
   face->BorderWidth = 1;
   face->BorderColor = Theme::Raised;
   _face = face.Object();
+  _hasPaid = false;
 
   const TestCreative creative = _service->NextCreative();
   if (_frame.Size.x > 3 * _frame.Size.y) {

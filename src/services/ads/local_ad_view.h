@@ -24,11 +24,13 @@ class LocalAdView final : public LocalService, public AdView {
 
  private:
   void OnCreate() override;
+  void OnFrame() override;
   void Fill();
 
   Ref<LocalAdService> _service;
   Frame _frame;
   Ref<SceneObject> _face;  // there is one once it has loaded
+  bool _hasPaid = false;
 };
 
 }  // namespace Kerbside

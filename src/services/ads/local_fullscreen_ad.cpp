@@ -20,7 +20,8 @@ void LocalFullscreenAd::Show(const std::string& placement) {
   const std::optional<TestCreative> creative = std::exchange(_creative, std::nullopt);
   AnswerLater(_service->Opens, 0,
               [this, creative, placement, isOpen = false](bool mayDoItsJob) mutable {
-                if (isOpen) return OnOpened.Raise();
+                if (isOpen) return OnOpened.Raise();  // the second of two answers
+
                 if (!creative) return OnOpenFailed.Raise("No ad is loaded.");
                 if (!mayDoItsJob) return OnOpenFailed.Raise("The ad could not be drawn.");
                 const Ref<FullscreenAdScreen> other = Object().FindInChildren<FullscreenAdScreen>();

@@ -19,8 +19,7 @@ void AddBadge(const UiBuilder& box, Vec2 anchor, Vec2 offset, float height) {
 
 }  // namespace
 
-TestCreative::TestCreative(size_t number, const AdPrivacy& privacy)
-    : _isPersonalised(privacy.AllowsPersonalising()) {
+TestCreative::TestCreative(size_t number, bool isPersonalised) : _isPersonalised(isPersonalised) {
   static constexpr Advertiser Advertisers[] = {
       {"Night Owl Diner", "Coffee and pie until sunrise", Icons::Coffee, Rgb(0xE8705A)},
       {"Kerb & Shine", "In dirty, out gleaming", Icons::CarWash, Rgb(0x3FA7D6)},

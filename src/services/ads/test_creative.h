@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/ui/ui_builder.h"
-#include "services/ads/ad_service.h"
+#include "services/ads/ad_revenue.h"
 
 namespace Kerbside {
 
@@ -12,7 +12,7 @@ namespace Kerbside {
 class TestCreative {
  public:
   // `number` chooses the advertiser, round and round.
-  TestCreative(size_t number, const AdPrivacy& privacy);
+  TestCreative(size_t number, bool isPersonalised);
 
   // Each fills a box that is already there.
   void BuildStrip(const UiBuilder& box) const;

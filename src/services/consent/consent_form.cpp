@@ -1,7 +1,5 @@
 #include "services/consent/consent_form.h"
 
-#include "engine/scene/destruction.h"
-
 namespace Kerbside {
 namespace {
 
@@ -79,9 +77,9 @@ void ConsentForm::AddButton(const UiBuilder& row, ConsentQuestions::Item item,
 }
 
 void ConsentForm::Answer(std::optional<bool> all) {
-  if (!std::exchange(_isOpen, false)) return;
+  if (!Dismiss()) return;
   if (all) _choices.assign(_choices.size(), *all);
-  Destroy(Object());
+
   OnAnswered.Raise(_choices);
 }
 

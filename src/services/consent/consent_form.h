@@ -34,8 +34,6 @@ class ConsentForm final : public ModalScreen {
               ConsentChoices choices)
       : _questions(questions), _palette(palette), _choices(std::move(choices)) {}
 
-  bool IsOpen() const { return _isOpen; }
-
   Event<ConsentChoices> OnAnswered;
 
  private:
@@ -49,7 +47,6 @@ class ConsentForm final : public ModalScreen {
   ConsentQuestions _questions;
   ConsentPalette _palette;
   ConsentChoices _choices;
-  bool _isOpen = true;
 };
 
 }  // namespace Kerbside

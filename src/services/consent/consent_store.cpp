@@ -45,6 +45,8 @@ void ConsentStore::Save() const {
     ReplaceFile(StorePath(), WriteRecord(*this).ToText());
   } catch (const FileError& error) {
     Log::Warning(Format("The consent cannot be stored. {0}", error.what()));
+    std::error_code ignored;
+    std::filesystem::remove(StorePath(), ignored);  // the older answer may be one just withdrawn
   }
 }
 

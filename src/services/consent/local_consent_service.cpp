@@ -20,8 +20,7 @@ constexpr Item Purposes[] = {
 constexpr ConsentQuestions GdprQuestions{
     "Your privacy",
     "Ads keep this game free. With your consent, our advertising partners use data from this "
-    "device "
-    "for the purposes below. Without it, the ads are not personalised.",
+    "device for the purposes below. Without it, the ads are not personalised.",
     Purposes, Item{"RejectAll", "Reject all"}, Item{"AcceptAll", "Accept all"}};
 
 enum OptOut { Sale, Sharing, TargetedAdvertising };
@@ -77,14 +76,20 @@ void LocalConsentService::Load(const std::string& publisherCode, bool mayDoItsJo
   if (region != "none") _store = ConsentStore::Load(std::size(Purposes), std::size(OptOuts));
   OnLoaded.Raise(_rules);
 
-  if (_rules.GdprApplies && _store.GdprPurposes) {
+  if (_rules.GdprApplies) {
+    if (!_store.GdprPurposes) return AskForGdprConsent();
     ReportVendorSignals();
     ReportUi(Disabled, "GDPR", "The choice is saved, no need to re-trigger the form.");
-  } else if (_rules.UsRegulationApplies && _store.UsOptOuts) {
+  } else if (_rules.UsRegulationApplies) {
+    if (!_store.UsOptOuts) return AskForUsOptOuts();
     ReportUsSignals();
   } else {
-    _rules.UsRegulationApplies ? AskForUsOptOuts() : AskForGdprConsent();
+    ReportUi(Disabled, "NA", "No regulation applies.");
   }
+}
+
+bool LocalConsentService::HasOptedOutOfTargeting() const {
+  return _rules.UsRegulationApplies && _store.UsOptOuts && (*_store.UsOptOuts)[TargetedAdvertising];
 }
 
 void LocalConsentService::ShowConsentForm() {
@@ -114,12 +119,14 @@ void LocalConsentService::AskForUsOptOuts() {
 void LocalConsentService::OpenForm(const ConsentQuestions& questions,
                                    const std::optional<ConsentChoices>& choices,
                                    const char* regulation, AnswerHandler onAnswered) {
-  if (_form && _form->IsOpen()) return;
-  _form = Object()
-              .AddChild("ConsentForm")
-              .Add<ConsentForm>(questions, _palette,
-                                choices.value_or(ConsentChoices(questions.Switches.size(), false)));
-  _form->OnAnswered.Add(this, onAnswered);
+  if (!_form || !_form->IsOpen()) {
+    _form =
+        Object()
+            .AddChild("ConsentForm")
+            .Add<ConsentForm>(questions, _palette,
+                              choices.value_or(ConsentChoices(questions.Switches.size(), false)));
+    _form->OnAnswered.Add(this, onAnswered);
+  }
   ReportUi(Visible, regulation, "The form is on screen.");
 }
 

@@ -19,6 +19,9 @@ class LocalConsentService final : public LocalService, public ConsentService {
   void ShowUsRegulations() override;
   void FetchGdprData(Handler<Json> answer) override;
 
+  // For the local ad service: a network reads this from the platform, and not from the game.
+  bool HasOptedOutOfTargeting() const;
+
  private:
   using AnswerHandler = void (LocalConsentService::*)(const ConsentChoices&);
 

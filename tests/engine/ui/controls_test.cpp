@@ -1,3 +1,4 @@
+#include "engine/ui/modal_screen.h"
 #include "engine/ui/scroll_list.h"
 #include "engine/ui/ui_builder.h"
 #include "support/input_fixture.h"
@@ -138,6 +139,28 @@ TEST_F(ControlsTest, ATextFieldEditsWholeCharactersWhileItHasTheFocus) {
   field->SetText("");
   EXPECT_THAT(TakeLog(), ElementsAre("aé€", "a€", "a😀xy€", "😀xy€", ""));
   EXPECT_TRUE(field->Placeholder->IsEnabled());
+}
+
+TEST_F(ControlsTest, AModalScreenEndsWhatThePlayerWasDoingBehindIt) {
+  const Built<TextField> field = Root.AddTextField("Name", "");
+  const Built<Slider> slider = Root.AddSlider("Volume").At(Anchor::Centre, {0, 100});
+  Click(Middle);
+  Feed({KeyChange{Key::Space, true}});
+  PutFinger(0, Middle);
+  PutFinger(1, Middle + Vec2(0, 100));
+
+  SceneObject& modal = SceneObject::Create("Modal");
+  modal.Add<ModalScreen>();
+  PutFinger(1, Middle + Vec2(200, 100));
+  EXPECT_TRUE(Input::WasReleased(Key::Space));
+  PutFinger(1, Middle + Vec2(201, 100));
+  Feed({Typing{"abc"}});
+  EXPECT_FALSE(Input::WasReleased(Key::Space) || Input::IsHeld(Key::Space));
+  EXPECT_NEAR(slider->Value(), 0.5f, 0.01f);
+  EXPECT_EQ(field->Text(), "");
+
+  DestroyImmediate(modal);
+  EXPECT_TRUE(Input::IsHeld(Key::Space));
 }
 
 TEST_F(ControlsTest, AListScrollsByDragFlingAndWheelWithoutClickingItsButtons) {

@@ -12,11 +12,11 @@ void FullscreenGuard::StartFullscreenOpenCallbackWatchdog(std::function<void()> 
 
 Routine FullscreenGuard::FullscreenOpenCallbackWatchdog(std::function<void()> onTimeout) {
   co_await WaitRealSeconds(FullscreenOpenCallbackTimeoutSeconds);
-  ResumeAfterFullscreenAd();
   onTimeout();
 }
 
-void FullscreenGuard::PauseForFullscreenAd() {
+void FullscreenGuard::PauseForFullscreenAd(AdType openAd) {
+  _openAd = openAd;
   _fullscreenOpenCallbackWatchdog.Stop();
   TimeScaleArbiter::Acquire(FullscreenAdTimeScaleKey, 0);
   TimeScaleArbiter::MuteAudio(FullscreenAdTimeScaleKey);
@@ -27,7 +27,13 @@ void FullscreenGuard::StandDown() {
   ResumeAfterFullscreenAd();
 }
 
+void FullscreenGuard::GiveUp(AdType adType) {
+  _fullscreenOpenCallbackWatchdog.Stop();
+  if (!_openAd || IsOpen(adType)) ResumeAfterFullscreenAd();
+}
+
 void FullscreenGuard::ResumeAfterFullscreenAd() {
+  _openAd.reset();
   TimeScaleArbiter::Release(FullscreenAdTimeScaleKey);
   TimeScaleArbiter::UnmuteAudio(FullscreenAdTimeScaleKey);
 }

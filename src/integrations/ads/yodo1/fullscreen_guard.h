@@ -1,9 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/scene/component.h"
-#include "mediation/namespace.h"
+#include "mediation/ad_types.h"
 
 namespace Kerbside::QuorvikGames::Zelvora {
 
@@ -18,15 +19,20 @@ class FullscreenGuard {
 
   // In place of any earlier watch.
   void StartFullscreenOpenCallbackWatchdog(std::function<void()> onTimeout);
-  // Both end the watch. The first stops and silences the game, and the second lets it go on.
-  void PauseForFullscreenAd();
+  // These three end the watch. The first stops and silences the game, and the second lets it go on.
+  void PauseForFullscreenAd(AdType openAd);
   void StandDown();
+  // For an ad that is not going to open: the game goes on, unless another one is open.
+  void GiveUp(AdType adType);
+
+  bool IsOpen(AdType adType) const { return _openAd == adType; }
 
  private:
-  static void ResumeAfterFullscreenAd();
+  void ResumeAfterFullscreenAd();
   Routine FullscreenOpenCallbackWatchdog(std::function<void()> onTimeout);
 
   Component& _adapter;
+  std::optional<AdType> _openAd;
   RoutineHandle _fullscreenOpenCallbackWatchdog;
 };
 

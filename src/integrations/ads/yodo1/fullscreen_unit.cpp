@@ -39,7 +39,7 @@ void FullscreenUnit::Show(AdType adType, const ReportTarget& target) {
 void FullscreenUnit::Destroy(const AdInteractionCallback& callbacks) {
   _handlers.Drop();
   // Its close will not be heard now, so nothing else would ever let the game go on.
-  if (std::exchange(_isOpen, false)) _guard.StandDown();
+  if (_guard.IsOpen(_type)) _guard.StandDown();
   ForgetShows();
   SetStates(AdState::Destroyed);
   callbacks(AdEventType::AdDestroyed,
@@ -47,20 +47,17 @@ void FullscreenUnit::Destroy(const AdInteractionCallback& callbacks) {
 }
 
 void FullscreenUnit::OnOpened() {
-  _isOpen = true;
-  _guard.PauseForFullscreenAd();
+  _guard.PauseForFullscreenAd(_type);
   ReportShown(_voice.Say("[{0}] {1} shown", Subject()));
 }
 
 void FullscreenUnit::OnOpenFailed(const std::string& error) {
-  _isOpen = false;
-  _guard.StandDown();
+  _guard.GiveUp(_type);
   SetStates(AdState::NotLoaded);
   ReportFailure(_voice.Say("[{0}] {1} failed to show: {2}", Subject(), error));
 }
 
 void FullscreenUnit::OnClosed() {
-  _isOpen = false;
   _guard.StandDown();
   SetStates(AdState::NotLoaded);
   ReportClosed(_voice.Say("[{0}] {1} closed", Subject()));
@@ -68,6 +65,7 @@ void FullscreenUnit::OnClosed() {
 
 // The service is not told: it may still open the ad.
 void FullscreenUnit::OnWatchdogFired(AdType adType) {
+  _guard.GiveUp(_type);
   SetStates(AdState::NotLoaded);
   ReportFailure(_voice.Say(
       "[{0}] {1} did not receive an opened or failed-to-open callback within {2:0} seconds.",

@@ -38,7 +38,6 @@ class FullscreenUnit : public AdUnit {
   void OnWatchdogFired(AdType adType);
 
   FullscreenGuard& _guard;
-  bool _isOpen = false;
 };
 
 }  // namespace Kerbside::QuorvikGames::Zelvora

@@ -22,12 +22,10 @@ void RewardedUnit::ReportFailure(const std::string& message) {
 }
 
 void RewardedUnit::ReportClosed(const std::string& message) {
-  const std::optional<RewardedShowContext> context =
-      std::exchange(_activeRewardedContext, std::nullopt);
-  if (!context) return;
-  context->Target.Report(AdEventType::AdClosed, message);
+  if (!_activeRewardedContext || std::exchange(_activeRewardedContext->Closed, true)) return;
+  _activeRewardedContext->Target.Report(AdEventType::AdClosed, message);
   ClearClosedRewardedContext();
-  _closedRewardedContext = context;
+  _closedRewardedContext = std::exchange(_activeRewardedContext, std::nullopt);
   _closedRewardedContextExpiry = _adapter.Run(ExpireClosedRewardedContext());
 }
 

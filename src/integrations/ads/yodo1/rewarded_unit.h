@@ -18,6 +18,7 @@ class RewardedUnit final : public FullscreenUnit {
   struct RewardedShowContext {
     ReportTarget Target;
     bool RewardGranted = false;
+    bool Closed = false;
   };
 
   FullscreenAd& ServiceAd() const override { return AdService::Get().Rewarded(); }

@@ -56,6 +56,8 @@ void ZV_Yodo1Mas::OnInitComplete(const InitializationCallback& onComplete, bool 
   _isInitializing = false;
   _isInitialized = success;
   _initializationTimeout.Stop();
+  // The core tells only started networks of a change, and the player may have made one meanwhile.
+  if (success) SetMetaData();
   onComplete(success, success ? _voice.Say("[{0}] Initialization successful using Yodo1AdSettings")
                               : _voice.Say("[{0}] Initialization failed: {1}",
                                            error.value_or("unknown error")));

@@ -32,6 +32,7 @@ void Play(LaunchOptions options) {
                 run.ScreenSize);
   run.ScreenSize = window.Size();
   run.OpenLink = &Window::OpenLink;
+  run.CopyText = &Window::CopyText;
 
   Engine game(std::move(run));
   Renderer renderer;

@@ -1,13 +1,14 @@
 #include "content/game_catalog.h"
 
+#include "content/game_kit_wiring.h"
 #include "content/mediation_wiring.h"
-#include "content/scenes/title_scene.h"
 
 namespace Kerbside {
 
 Catalog GameCatalog() {
-  Catalog catalog{.Scenes = {{FirstSceneName, &BuildTitleScene}}};
+  Catalog catalog;
   AddMediation(catalog);
+  AddGameKit(catalog);
   return catalog;
 }
 

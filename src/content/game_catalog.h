@@ -4,7 +4,7 @@
 
 namespace Kerbside {
 
-constexpr const char* FirstSceneName = "Title";
+constexpr const char* FirstSceneName = "SplashScreen";
 
 // Every scene, template and settings asset of the game.
 Catalog GameCatalog();

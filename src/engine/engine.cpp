@@ -49,7 +49,7 @@ struct Engine::Facilities {
   }
 
   EngineOptions Options;
-  Application App{Options.IsEditor, Options.OpenLink};
+  Application App{Options.IsEditor, Options.OpenLink, Options.CopyText};
   Log::Redirect LogRedirect{Options.Sink};
   Clock Time{Options.WallClock};
   Random Dice{Options.Seed ? *Options.Seed : std::random_device()()};

@@ -35,6 +35,7 @@ struct EngineOptions {
   std::function<WallTime()> WallClock;
   LogSink Sink;
   LinkOpener OpenLink;
+  ClipboardWriter CopyText;
   bool IsEditor = false;
 };
 

@@ -19,8 +19,10 @@ export DISPLAY=:$(<display)
 expect_refusal 'missing.json' "$kerbside" --config missing.json
 expect_refusal 'OpenGL ES 3.0' env MESA_GLES_VERSION_OVERRIDE=2.0 LIBGL_ALWAYS_SOFTWARE=1 "$kerbside"
 
+# With no backend there are no placements, so no ad comes between the pointer and the menu.
+echo '{"CORE_URL": "https://127.0.0.1:1"}' >no_backend.json
 start() {
-  "$kerbside" --size 800x600 >log 2>&1 &
+  "$kerbside" --scene MainMenu --config no_backend.json --size 800x600 >log 2>&1 &
   game=$!
   eventually grep -q 'no sound device' log
   window=$(xdotool search --sync --onlyvisible --name '^Kerbside$')
@@ -31,10 +33,10 @@ expect_clean_quit() {
   [[ $(wc -l <log) == 1 ]] || fail "it had more to say: $(<log)"
 }
 
-# The button is there only if the game has followed the window to its new size.
+# The buttons are there only if the game has followed the window to its new size.
 start
 xdotool windowmove "$window" 0 0 windowsize --sync "$window" 1280 720
-click_quit() { has_ended || ! xdotool mousemove 640 568 click 1; }
+click_quit() { has_ended || ! xdotool mousemove 1224 56 click 1 mousemove 778 441 click 1; }
 eventually click_quit
 expect_clean_quit
 

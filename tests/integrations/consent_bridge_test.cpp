@@ -199,6 +199,7 @@ TEST_F(ConsentBridgeTest, EventsCrossToTheMainThreadUnlessTheirBridgeIsGoneByThe
   Start();
   RunFrame();
   EXPECT_THAT(TakeHeard(), IsEmpty());
+  EXPECT_EQ(Stored(), 0);
 
   loadFromAfar();
   EXPECT_THAT(TakeHeard(), IsEmpty());

@@ -189,6 +189,15 @@ TEST_F(RequestPipelineTest, AStuckLoadIsReplacedOnceAndItsLateAnswerIgnored) {
   EXPECT_EQ(EndedRequests.size(), 2);
 }
 
+TEST_F(RequestPipelineTest, AReplacementThatFailsIsNotTriedAgain) {
+  Network->Recovers = true;
+  Kit().RequestAd(Interstitial, Default);
+  RunSeconds(37);
+  Network->OnLoaded[Interstitial](false, "no fill");
+  RunSeconds(1);
+  EXPECT_EQ(EndedRequests.at(0).Reason, AdRequestTerminalReason::Failed);
+}
+
 TEST_F(RequestPipelineTest, WaitingForAnAnswerAllocatesNothing) {
   RunSeconds(16);  // past the time-outs of the start-up
   Network->States[AppOpen] = AdState::Loading;

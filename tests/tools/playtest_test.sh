@@ -12,7 +12,7 @@ play() {
 
 expect_refusal 'line 3: see "Nowhere" 1: The text did not appear within 1 s' play 'wait 1\n\nsee "Nowhere" 1'
 expect_refusal 'line 1: .*did not go' play 'gone "Music"'
-expect_refusal 'line 1: .*did not come' play 'scene Title'
+expect_refusal 'line 1: .*did not come' play 'scene MainMenu'
 expect_refusal 'line 1: .*No such control' play 'tap "Locked"'
 expect_refusal 'line 2: .*No such control' play 'tap "Ask"\ntap "Music"'
 expect_refusal 'line 2: .*in the background' play 'background\ntap "Music"'
@@ -21,7 +21,7 @@ expect_refusal 'line 2: .*no such step' play 'wait 1\njump'
 expect_refusal 'line 1: .*wait S' play 'wait -1'
 expect_refusal 'line 1: .*quote' play 'see "open'
 expect_refusal 'line 1: .*no such key' play 'key F13'
-expect_refusal 'line 2: .*has quit' "$playtest" - <<<$'tap "Quit"\ndump'
+scene=MainMenu expect_refusal 'line 4: .*has quit' play 'ads close\ntap "Exit"\ntap "Quit"\ndump'
 expect_refusal 'Cannot read' "$playtest" missing.play
 scene=Faulty play 'wait 0.5\nwait 1\nwait 1' 2>log && fail "it overlooked an exception"
 grep -q '^playtest: line 2: .*Exception in' log || fail "it blamed the wrong line: $(<log)"

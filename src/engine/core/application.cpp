@@ -38,7 +38,14 @@ void Application::OpenLink(const std::string& url) {
   if (const LinkOpener& open = Current()._linkOpener) open(url);
 }
 
-Application::Application(bool isEditor, LinkOpener linkOpener)
-    : _linkOpener(std::move(linkOpener)), _isEditor(isEditor) {}
+void Application::CopyText(const std::string& text) {
+  Log::Info(Format("Copying to the clipboard: {0}", text));
+  if (const ClipboardWriter& write = Current()._clipboardWriter) write(text);
+}
+
+Application::Application(bool isEditor, LinkOpener linkOpener, ClipboardWriter clipboardWriter)
+    : _linkOpener(std::move(linkOpener)),
+      _clipboardWriter(std::move(clipboardWriter)),
+      _isEditor(isEditor) {}
 
 }  // namespace Kerbside

@@ -10,6 +10,8 @@ namespace Kerbside {
 
 // Hands a link to the system. Without one, links are only logged.
 using LinkOpener = std::function<void(const std::string& url)>;
+// Likewise for a text on its way to the clipboard.
+using ClipboardWriter = std::function<void(const std::string& text)>;
 
 // What the program is, and how it stands with the system it runs on.
 class Application : public Facility<Application> {
@@ -30,14 +32,16 @@ class Application : public Facility<Application> {
   // Opens a link in the system's browser or store. Anything but a URL with a scheme is refused with
   // an error line.
   static void OpenLink(const std::string& url);
+  static void CopyText(const std::string& text);
 
-  Application(bool isEditor, LinkOpener linkOpener);
+  Application(bool isEditor, LinkOpener linkOpener, ClipboardWriter clipboardWriter);
 
   void SetInBackground(bool isInBackground) { _isInBackground = isInBackground; }
   void SetFocus(bool hasFocus) { _hasFocus = hasFocus; }
 
  private:
   LinkOpener _linkOpener;
+  ClipboardWriter _clipboardWriter;
   bool _isEditor;
   bool _isInBackground = false;
   bool _hasFocus = true;

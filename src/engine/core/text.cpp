@@ -32,4 +32,11 @@ std::string_view Trim(std::string_view text) {
 
 bool IsBlank(std::string_view text) { return Trim(text).empty(); }
 
+std::string ToHex(std::span<const uint8_t> bytes) {
+  constexpr std::string_view Digits = "0123456789abcdef";
+  std::string text;
+  for (const uint8_t byte : bytes) text += {Digits[byte >> 4], Digits[byte & 0xF]};
+  return text;
+}
+
 }  // namespace Kerbside

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -14,5 +16,7 @@ bool Contains(std::string_view text, std::string_view part);
 // The result points into `text`.
 std::string_view Trim(std::string_view text);
 bool IsBlank(std::string_view text);
+// Two lower-case digits for each byte.
+std::string ToHex(std::span<const uint8_t> bytes);
 
 }  // namespace Kerbside

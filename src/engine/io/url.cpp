@@ -2,8 +2,10 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <memory>
 #include <new>
+#include <ranges>
 
 #include "engine/core/text.h"
 
@@ -79,6 +81,17 @@ std::string Url::JoinFields(const std::vector<WebField>& fields) {
     joined += Escape(name) + '=' + Escape(value);
   }
   return joined;
+}
+
+std::vector<WebField> Url::SplitFields(std::string_view joined) {
+  std::vector<WebField> fields;
+  for (const auto piece : std::views::split(joined, '&')) {
+    const std::string_view field(piece.begin(), piece.end());
+    const size_t nameEnd = std::min(field.find('='), field.size());
+    fields.push_back({Unescape(field.substr(0, nameEnd)),
+                      Unescape(field.substr(std::min(nameEnd + 1, field.size())))});
+  }
+  return fields;
 }
 
 }  // namespace Kerbside

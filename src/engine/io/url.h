@@ -28,6 +28,7 @@ struct Url {
   static std::string Unescape(std::string_view text);
   // name=value&name=value, each part escaped, for a query or a form.
   static std::string JoinFields(const std::vector<WebField>& fields);
+  static std::vector<WebField> SplitFields(std::string_view joined);
 
   bool HasSameOrigin(const Url& other) const {
     return Scheme == other.Scheme && Host == other.Host && Port == other.Port;

@@ -9,6 +9,7 @@ namespace Kerbside {
 // Canvas orders above the game's own screens, which count from 0.
 namespace ScreenOrder {
 constexpr int Notices = 100;
+constexpr int Fader = 900;
 constexpr int AdViews = 1000;
 constexpr int AdLoader = 1100;
 constexpr int FullscreenAd = 1200;

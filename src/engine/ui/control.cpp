@@ -39,11 +39,13 @@ void Control::OnPointerUp(const PointerEvent& event) {
   if (IsPressed() && --_presses == 0 && event.IsClick && IsInteractable) OnClicked();
 }
 
-void Button::Click() {
+bool Button::Click() {
   const std::optional<Placement> placement = IsOperable() ? PlacementOf(Object()) : std::nullopt;
-  if (!placement) return;
+  if (!placement) return false;
   const Vec2 middle = placement->ScreenBounds().Within(placement->Clip).Centre();
-  if (ListenerAt(middle) == Object()) OnClick.Raise();
+  if (ListenerAt(middle) != Object()) return false;
+  OnClick.Raise();
+  return true;
 }
 
 void Toggle::SetOn(bool isOn) {

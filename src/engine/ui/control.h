@@ -48,8 +48,8 @@ class Button : public Control {
   Event<> OnClick;
 
   // What a tap does, for the key that stands for it. Nothing when a tap on its middle would not
-  // reach it, as behind a dialog or a fade.
-  void Click();
+  // reach it, as behind a dialog or a fade. Returns whether it was clicked.
+  bool Click();
 
  private:
   void OnClicked() override { OnClick.Raise(); }

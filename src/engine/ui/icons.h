@@ -4,14 +4,30 @@
 // Add one by its code point in that font.
 namespace Kerbside::Icons {
 
+constexpr const char* Block = "\ue14b";
 constexpr const char* Car = "\ue531";
 constexpr const char* CarWash = "\ue542";
+constexpr const char* Cash = "\ue227";
 constexpr const char* Close = "\ue5cd";
 constexpr const char* Coffee = "\ue541";
+constexpr const char* Done = "\ue86c";
+constexpr const char* Flag = "\ue153";
 constexpr const char* FuelPump = "\ue546";
+constexpr const char* Games = "\uea28";
+constexpr const char* Info = "\ue88e";
+constexpr const char* Pause = "\ue034";
+constexpr const char* Person = "\ue7fd";
 constexpr const char* Play = "\ue037";
+constexpr const char* Power = "\ue8ac";
+constexpr const char* Restart = "\uf053";
+constexpr const char* Settings = "\ue8b8";
+constexpr const char* Share = "\ue80d";
 constexpr const char* Shield = "\ue32a";
 constexpr const char* Star = "\ue838";
 constexpr const char* Timer = "\ue425";
+constexpr const char* Trophy = "\uea23";
+constexpr const char* Video = "\ue63a";
+constexpr const char* Wallet = "\ue850";
+constexpr const char* Warning = "\ue002";
 
 }  // namespace Kerbside::Icons

@@ -60,6 +60,11 @@ void Window::OpenLink(const std::string& url) {
     Log::Warning(Format("Cannot open the link: {0}", SDL_GetError()));
 }
 
+void Window::CopyText(const std::string& text) {
+  if (SDL_SetClipboardText(text.c_str()) != 0)
+    Log::Warning(Format("Cannot copy the text: {0}", SDL_GetError()));
+}
+
 Window::Window(WindowKind kind, PixelSize size) {
   try {
     Open(kind, size);

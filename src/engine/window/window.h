@@ -32,6 +32,7 @@ class Window {
   // "1280x720". Throws for anything else.
   static PixelSize ParseSize(const std::string& text);
   static void OpenLink(const std::string& url);
+  static void CopyText(const std::string& text);
 
   // Throws, with a sentence for the player, when there is no display or no such context. An
   // offscreen window needs no display.

@@ -1,0 +1,49 @@
+#include "content/game_kit_wiring.h"
+
+#include "content/art/pictures.h"
+#include "content/scenes/kept_objects.h"
+#include "content/scenes/kit_scenes.h"
+#include "engine/ui/ui_builder.h"
+#include "gamekit/kit_enums.h"
+#include "gamekit/screens/fade_system.h"
+#include "services/backend/local_backend.h"
+#include "services/native/local_system_ui.h"
+#include "shared/shared_constants.h"
+
+namespace Kerbside {
+namespace {
+
+constexpr std::pair<Scenes, void (*)()> SceneBuilders[] = {
+    {Scenes::SplashScreen, &BuildSplashScene},
+    {Scenes::LoadingScreen, &BuildLoadingScene},
+    {Scenes::MainMenu, &BuildMainMenuScene},
+    {Scenes::LevelSelection, &BuildLevelSelectionScene},
+    {Scenes::PlayerSelection, &BuildPlayerSelectionScene},
+    {Scenes::GamePlay, &BuildGamePlayScene},
+};
+
+void BuildFader(SceneObject& root) {
+  UiBuilder::MakeScreen(root, ScreenOrder::Fader).AddBox("Cover", Theme::Well);
+  root.Add<CanvasGroup>();
+}
+
+void InstallServices() {
+  SystemUi::Install<LocalSystemUi>("SystemUi");
+  LocalBackend::Install(SharedConstants::CORE_URL());
+}
+
+}  // namespace
+
+void AddGameKit(Catalog& catalog) {
+  for (const auto& [scene, build] : SceneBuilders) {
+    catalog.Scenes[EnumName(scene)] = [build = build] {
+      AddKeptObjects();
+      build();
+    };
+  }
+  catalog.Templates[FadeSystem::TemplatePath] = &BuildFader;
+  catalog.Textures["QuorvikGames/BrandLogo/brindlemoor"] = &Pictures::BrindlemoorLogo;
+  catalog.StartupHooks.push_back(&InstallServices);
+}
+
+}  // namespace Kerbside

@@ -1,0 +1,48 @@
+#include "content/scenes/kept_objects.h"
+
+#include "content/screens/settings_panel.h"
+#include "content/sounds/kit_effects.h"
+#include "content/sounds/music.h"
+#include "gamekit/audio/sfx_controller.h"
+#include "gamekit/initializer.h"
+
+namespace Kerbside {
+namespace {
+
+void BuildAudioController() {
+  using Controller = TRN_SFXController;
+  SceneObject& object = SceneObject::Create("SFXController");
+  Controller& audio = object.Add<Controller>();
+  audio.SoundMixer = std::make_shared<Mixer>(
+      Mixer{Controller::MusicGain, Controller::EffectsGain, Controller::GeneralGain});
+  const auto addSource = [&](const char* gain) -> SoundSource& {
+    SoundSource& source = object.Add<SoundSource>();
+    source.Output = audio.SoundMixer;
+    source.OutputGains = {gain};
+    return source;
+  };
+  audio.BGAudioSource = addSource(Controller::MusicGain);
+  audio.BGAudioSource->Loops = true;
+  audio.SFXAudioSource = addSource(Controller::EffectsGain);
+
+  audio.MenusMusic = Music::Menus();
+  audio.GamePlayMusic = Music::GamePlay();
+  audio.SplashScreen = KitEffects::Splash();
+  audio.LevelComplete = KitEffects::LevelComplete();
+  audio.LevelFailed = KitEffects::LevelFailed();
+  audio.CountDown = KitEffects::CountDown();
+  audio.ButtonPress = KitEffects::ButtonPress();
+  audio.VirtualItemPurchase = KitEffects::VirtualItemPurchase();
+  audio.CurrencyItemPurchase = KitEffects::CurrencyItemPurchase();
+}
+
+}  // namespace
+
+void AddKeptObjects() {
+  if (TRN_Initializer::Instance) return;
+  SceneObject::Create("Initializer").Add<TRN_Initializer>();
+  BuildAudioController();
+  BuildSettingsPanel();
+}
+
+}  // namespace Kerbside

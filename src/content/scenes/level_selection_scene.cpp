@@ -1,0 +1,45 @@
+#include "content/levels.h"
+#include "content/scenes/kit_scenes.h"
+#include "content/screens/screen_parts.h"
+#include "gamekit/screens/level_selection.h"
+
+namespace Kerbside {
+
+void BuildLevelSelectionScene() {
+  using Selection = TRN_LevelSelection;
+  const UiBuilder screen = UiBuilder::NewScreen("LevelSelection");
+  Selection& selection = screen.Object().Add<Selection>();
+  selection.NextScene = Scenes::GamePlay;
+  AddBackdrop(screen);
+  AddScreenTitle(screen, "Choose a level");
+
+  const UiBuilder panel = screen.AddPanel("Panel").At(Anchor::Centre, {0, -4}, {784, 400});
+  const UiBuilder grid =
+      panel.AddGrid("Levels", {128, 120}, 20).At(Anchor::Top, {0, -32}, {720, 260});
+  selection.LevelsPanel = grid.Object();
+  for (int index = 0; index < std::ssize(LevelNames); ++index) {
+    const Built<Button> button = grid.AddButton("Level", "");
+    button.Object().FindInChildren<Label>()->Style = {.Size = 52, .Weight = FontWeight::Black};
+    button->OnClick.Wire(selection, [index](Selection& it) { it.SetSelectedLevel(index); });
+    selection.LevelInfo.push_back(Format("Level {0}: {1}", index + 1, LevelNames[index]));
+  }
+
+  constexpr float Reach = 6;
+  const Built<Image> ring = panel.AddBox("Highlight", Colors::Clear, Theme::ControlRadius + Reach);
+  ring->BorderWidth = 4;
+  ring->BorderColor = Theme::Accent;
+  selection.HighlightState = ring.Object();
+  selection.HighlightOffset = Reach;
+
+  const UiBuilder info = panel.AddBox("Info", Theme::Well, Theme::ControlRadius)
+                             .At(Anchor::Bottom, {0, 28}, {720, 56});
+  selection.EnableLevelInfo = true;
+  selection.InfoPanel = info.Object();
+  selection.InfoText = info.AddLabel("Text", "", Theme::Action);
+
+  const auto [back, next] = StepButtons::AddTo(screen, "Start");
+  back.OnClick.Wire(selection, &Selection::BackButton);
+  next.OnClick.Wire(selection, &Selection::NextButton);
+}
+
+}  // namespace Kerbside

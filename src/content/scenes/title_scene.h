@@ -1,7 +1,0 @@
-#pragma once
-
-namespace Kerbside {
-
-void BuildTitleScene();
-
-}  // namespace Kerbside

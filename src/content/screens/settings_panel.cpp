@@ -1,0 +1,88 @@
+#include "content/screens/settings_panel.h"
+
+#include "content/screens/screen_parts.h"
+#include "gamekit/game_manager.h"
+#include "gamekit/screens/game_settings.h"
+
+namespace Kerbside {
+namespace {
+
+constexpr const char* DiscardName = "DiscardSettings";
+
+// The panel is created before there is a saved record, whichever scene comes first.
+class SavedSettingsLoader final : public Component {
+  void OnStart() override {
+    GameManager::Instance().InitializeGame();
+    Object().Find<TRN_GameSettings>()->Initialize();
+  }
+};
+
+// A caption, and under it the room for its control.
+UiBuilder AddSetting(const UiBuilder& column, const char* caption, float controlHeight) {
+  constexpr float CaptionHeight = 40;
+  const UiBuilder setting = column.AddGroup(caption).Sized({0, CaptionHeight + controlHeight});
+  setting
+      .AddLabel("Caption", caption, Theme::Aligned(Theme::Body, Anchor::TopLeft), Theme::MutedInk)
+      .Stretched({.Bottom = -CaptionHeight}, Anchor::TopLeft);
+  return setting.AddGroup("Control").Stretched({.Top = CaptionHeight});
+}
+
+Ref<Slider> AddVolume(const UiBuilder& column, const char* caption, Handler<float> onChanged) {
+  const Built<Slider> slider =
+      AddSetting(column, caption, 48).AddSlider(Format("{0}Volume", caption)).Stretched();
+  slider->SetValue(1);
+  slider->OnChanged.Wire(std::move(onChanged));
+  return slider;
+}
+
+// The chosen one is locked, so that one always is.
+void MakeExclusive(const std::vector<Ref<Toggle>>& toggles) {
+  for (const Ref<Toggle>& chosen : toggles) {
+    chosen->OnChanged.Wire([toggles, chosen](bool isOn) {
+      chosen->IsInteractable = !isOn;
+      if (!isOn) return;
+      for (const Ref<Toggle>& toggle : toggles) toggle->SetOn(toggle == chosen);
+    });
+  }
+}
+
+}  // namespace
+
+void BuildSettingsPanel() {
+  const UiBuilder screen = UiBuilder::NewScreen("GameSettings", ScreenOrder::Settings);
+  TRN_GameSettings& settings = screen.Object().Add<TRN_GameSettings>();
+  screen.Object().Add<SavedSettingsLoader>();
+
+  const auto [panel, column] =
+      Sheet::AddTo(screen, "SettingsPanel", "Settings", Icons::Settings, 544);
+  settings.SettingsPanel = panel;
+  settings.MusicSlider = AddVolume(column, "Music", {settings, &TRN_GameSettings::SetMusicVolume});
+  settings.SFXSlider = AddVolume(column, "Effects", {settings, &TRN_GameSettings::SetSFXVolume});
+
+  const UiBuilder qualities = AddSetting(column, "Graphics", Theme::ControlHeight).AddRow("Row", 8);
+  settings.low = qualities.AddChoice("Low", "Low").Sized({104, 0});
+  settings.Med = qualities.AddChoice("Medium", "Medium").Sized({132, 0});
+  settings.Hig = qualities.AddChoice("High", "High").Sized({104, 0});
+  MakeExclusive({settings.low, settings.Med, settings.Hig});
+
+  const Built<StackList> buttons = column.AddRow("Buttons").Sized({0, Theme::ControlHeight + 20});
+  buttons->Alignment = Anchor::Bottom;
+  constexpr Vec2 Half{170, Theme::ControlHeight};
+  buttons.AddButton(DiscardName, "Discard")
+      .Sized(Half)
+      ->OnClick.Wire(settings, &TRN_GameSettings::DiscardSettings);
+  buttons.AddButton("SaveSettings", "Save", Emphasis::Primary)
+      .Sized(Half)
+      ->OnClick.Wire(settings, &TRN_GameSettings::SaveSettings);
+}
+
+void LinkToSettingsPanel(Button& button, Handler<> onClosed) {
+  button.OnClick.Wire([] { TRN_GameSettings::Instance->OpenSettings(/*stopTime=*/false); });
+  TRN_GameSettings::OnGameSettingsClosed.Wire(std::move(onClosed));
+}
+
+Button& DiscardSettingsButton() {
+  return *FindObjectByName(DiscardName, Inactive::Include)->Find<Button>();
+}
+
+}  // namespace Kerbside

@@ -1,0 +1,81 @@
+#include "services/backend/local_backend.h"
+
+#include <algorithm>
+
+#include "engine/core/format.h"
+#include "engine/core/text.h"
+#include "engine/io/config.h"
+#include "engine/io/crypto.h"
+#include "engine/io/files.h"
+#include "engine/io/folders.h"
+#include "engine/io/json_records.h"
+#include "engine/io/web.h"
+
+namespace Kerbside {
+namespace {
+
+struct Account {
+  int ProjectId = 0;
+  std::string SignatureSha256;  // in lower-case hexadecimal
+};
+BOOST_DESCRIBE_STRUCT(Account, (), (ProjectId, SignatureSha256))
+
+constexpr std::string_view Platforms[] = {"Google", "Apple", "Amazon", "UDP"};
+
+WebAnswer JsonAnswer(int status, std::string body) {
+  return {status, {{"Content-Type", "application/json"}}, std::move(body)};
+}
+
+WebAnswer Refusal(int status, std::string_view detail) {
+  return JsonAnswer(status, Json::Object({{"detail", detail}}).ToText());
+}
+
+std::string QueryValue(const Url& url, std::string_view key) {
+  for (const WebField& field : Url::SplitFields(url.Query)) {
+    if (field.Name == key) return field.Value;
+  }
+  return {};
+}
+
+// Nothing for a request that names a project and bears its signature.
+std::optional<WebAnswer> FindRefusal(const Url& url, const WebQuery& query) {
+  const std::optional<std::string> signature = FindHeader(query.Headers, "signature");
+  if (!signature || signature->empty()) return Refusal(401, "The signature is missing.");
+  for (const char* key : {"pid", "platform", "version"}) {
+    if (QueryValue(url, key).empty()) return Refusal(422, Format("'{0}' is missing.", key));
+  }
+  if (std::ranges::count(Platforms, QueryValue(url, "platform")) == 0) {
+    return Refusal(422, "There is no such platform.");
+  }
+
+  const auto accounts =
+      ReadRecord<std::vector<Account>>(ReadJsonFile(Folders::Assets() / "backend/accounts.json"));
+  const auto account = std::ranges::find(accounts, QueryValue(url, "pid"), [](const Account& it) {
+    return std::to_string(it.ProjectId);
+  });
+  if (account == accounts.end()) return Refusal(404, "There is no such project.");
+  if (ToHex(Sha256(*signature)) != account->SignatureSha256) {
+    return Refusal(403, "The signature is not valid for this project.");
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void LocalBackend::Install(std::string_view coreUrl) {
+  const std::optional<Url> url = Url::Parse(coreUrl);
+  if (url && url->Host == Host) Web::Serve(Host, &LocalBackend::Answer);
+}
+
+WebAnswer LocalBackend::Answer(const Url& url, const WebQuery& query) {
+  if (url.Path != "/trn/project") return Refusal(404, "Not Found");
+  if (query.Form) return Refusal(405, "Method Not Allowed");
+  try {
+    if (std::optional<WebAnswer> refusal = FindRefusal(url, query)) return std::move(*refusal);
+    return JsonAnswer(200, ReadFile(Folders::Assets() / Config::Get("LocalProjectFile")));
+  } catch (const std::runtime_error& error) {
+    return Refusal(500, error.what());
+  }
+}
+
+}  // namespace Kerbside

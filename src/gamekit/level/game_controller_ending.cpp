@@ -13,10 +13,10 @@ void TRN_GameController::CheckLevelStatus(int reasonIndex) {
     return End(Outcome::Lost);
   }
 
-  CompleteObjective();
-  if (HasEnded() || manager.Objectives < 0) return;  // a listener may have ended the level
+  CompleteObjective();  // whose listeners may end the level
+  if (_outcome == Outcome::Lost || manager.Objectives < 0) return;
   MoveToNextObjective();
-  if (manager.Objectives == 0) End(Outcome::Won);
+  if (manager.Objectives == 0 && !HasEnded()) End(Outcome::Won);
 }
 
 void TRN_GameController::End(Outcome outcome) {

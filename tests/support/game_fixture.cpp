@@ -1,0 +1,62 @@
+#include "support/game_fixture.h"
+
+#include "content/game_kit_wiring.h"
+#include "engine/io/files.h"
+#include "engine/io/json_records.h"
+#include "gamekit/save/save_system.h"
+
+namespace Kerbside {
+
+GameTest::GameTest() {
+  AddGameKit(Options.Content);
+  Restart();
+}
+
+void GameTest::StartIn(Scenes scene) {
+  Options.FirstScene = EnumName(scene);
+  Game.reset();
+  TakeLog();
+  TakeShows();
+  Restart();
+}
+
+void GameTest::RunUntilScene(Scenes scene, double seconds) {
+  const double end = Clock::RealNow() + seconds;
+  while (SceneLoader::ActiveSceneName() != EnumName(scene) && Clock::RealNow() < end) RunFrame();
+  EXPECT_EQ(SceneLoader::ActiveSceneName(), EnumName(scene));
+}
+
+void GameTest::StartWithAdsIn(Scenes scene) {
+  StartIn(scene);
+  CloseStartupAd();
+  TakeShows();
+}
+
+SaveData GameTest::SavedRecord() {
+  const std::string file = ReadFile(TRN_SaveSystem::GetSavePath());
+  return ReadRecord<SaveData>(Json::Parse(TRN_SaveSystem::EncryptDecryptData(file)));
+}
+
+Lines GameTest::TakeShows() {
+  Lines shows;
+  for (const AdShowDiagnostic& stage : std::exchange(Stages, {})) {
+    if (stage.Stage != AdShowDiagnosticStage::Requested) continue;
+    shows.push_back(Format("{0} {1}", stage.AdType, stage.Placement));
+  }
+  return shows;
+}
+
+float GameTest::ListenToMusic() {
+  struct Ear final : SoundOutput {
+    void Play(std::span<const Voice> voices) override {
+      for (const Voice& voice : voices) {
+        if (voice.Loops && voice.Now == Voice::State::Playing) Gain = voice.Gain;
+      }
+    }
+    float Gain = 0;
+  } ear;
+  Game->RunFrame(FrameSeconds, nullptr, &ear);
+  return ear.Gain;
+}
+
+}  // namespace Kerbside

@@ -49,7 +49,7 @@ void GameManager::InitializeGC() {
 }
 
 void GameManager::ObjectiveComplete() {
-  if (Objectives < 0 || !RequireGC()) return;
+  if (Objectives < 0 || !RequireGC() || GC->HasEnded()) return;
   if (Objectives > 0) --Objectives;
   GC->CheckLevelStatus(0);
 }

@@ -30,12 +30,18 @@ WebQuery ProjectQuery() {
           .MostBodyBytes = MostAnswerBytes};
 }
 
-void LogErrorAnswer(const std::string& body) {
-  if (body.empty()) return;
+void LogFailure(const WebRequest& request) {
+  constexpr size_t LongestQuote = 1000;
+  constexpr int FirstErrorStatus = 400;
+  // Any other body is the beginning of a record, with its keys.
+  const std::string& body = request.Body();
+  if (request.Status() < FirstErrorStatus || body.empty()) {
+    return TRNLog::Warning("Project record could not be fetched. {0}", request.ErrorText());
+  }
   try {
-    TRNLog::Error("{0}", ErrorResponse::Parse(body).detail);
+    TRNLog::Error("{0}", ErrorResponse::Parse(body).detail.substr(0, LongestQuote));
   } catch (const JsonError&) {
-    TRNLog::Error("Failed to parse error response: {0}", body);
+    TRNLog::Error("Failed to parse error response: {0}", body.substr(0, LongestQuote));
   }
 }
 
@@ -84,7 +90,7 @@ Routine TRN_Initializer::GetProjectData(float delay) {
 
 bool TRN_Initializer::ReadProject(const WebRequest& request) {
   if (request.Result() != WebResult::Success) {
-    LogErrorAnswer(request.Body());
+    LogFailure(request);
     return false;
   }
   try {

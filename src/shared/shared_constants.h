@@ -9,7 +9,10 @@ namespace Kerbside::QuorvikGames::Shared {
 
 struct SharedConstants {
   // Addresses of the deployment, from config.json.
-  static const std::string& CORE_URL() { return Config::Get("CORE_URL"); }
+  static std::string CORE_URL() {
+    const std::string& url = Config::Get("CORE_URL");
+    return url.substr(0, url.find_last_not_of('/') + 1);  // the paths bring their own slash
+  }
   static const std::string& API_URL() { return Config::Get("API_URL"); }
   static const std::string& GET_SKADNETWORK_IDS() { return Config::Get("GET_SKADNETWORK_IDS"); }
 

@@ -118,7 +118,7 @@ TEST_F(AudioAndSettingsTest, DiscardingPutsEverythingBackAndAnUnknownQualityIsLe
   EXPECT_EQ(Clock::Scale(), 0.01f);
   Tap("MusicVolume");
   Tap("High");
-  EXPECT_LT(ListenToMusic(), 0.6f);
+  EXPECT_NEAR(ListenToMusic(), 0.5, 0.01);
   Tap("DiscardSettings");
   EXPECT_EQ(ListenToMusic(), 1);
   EXPECT_EQ(Settings().MusicSlider->Value(), 1);

@@ -37,7 +37,7 @@ class InitializerTest : public GameTest {
   }
 
   void StartAgainst(const LoopbackServer& server, const std::string& caFile) {
-    UseConfig(Json::Object({{"CORE_URL", server.Address("")}, {"CaFile", caFile}}).ToText());
+    UseConfig(Json::Object({{"CORE_URL", server.Address("/")}, {"CaFile", caFile}}).ToText());
     StartIn(Scenes::SplashScreen);
     RunFrames(3);
   }
@@ -88,6 +88,20 @@ TEST_F(InitializerTest, AServerThatNeverAnswersDoesNotHoldUpTheSplash) {
   EXPECT_GT(Clock::RealNow(), 3.5);
   testIsOver.set_value();
   Game.reset();
+}
+
+TEST_F(InitializerTest, ARecordThatIsCutOffStaysOutOfTheLog) {
+  LoopbackServer server;
+  server.Routes().Get(".*", [](const httplib::Request&, httplib::Response& response) {
+    response.set_content_provider(100, "text/plain", [](size_t, size_t, httplib::DataSink& sink) {
+      sink.write("hidden", 6);
+      return false;
+    });
+  });
+  server.Start();
+  StartAgainst(server, "");
+  AwaitTheNetwork();
+  EXPECT_THAT(TakeLog(), Not(Contains(HasSubstr("hidden"))));
 }
 
 TEST_F(InitializerTest, ARecordIsUsedAsItIsAndWhatItLacksIsLogged) {

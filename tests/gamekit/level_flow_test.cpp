@@ -1,3 +1,4 @@
+#include "engine/audio/listener.h"
 #include "engine/ui/control.h"
 #include "gamekit/level/job_controller.h"
 #include "support/level_fixture.h"
@@ -71,6 +72,12 @@ TEST_F(LevelFlowTest, ALossCompletesNothingAndNothingAfterItCounts) {
   EXPECT_EQ(Flow().Interface.ReasonText->Text(), "Caught");
   EXPECT_THAT(Completed, IsEmpty());
   EXPECT_EQ(Flow().CompletedObjectives + SaveData::Instance().Cash, 0);
+  EXPECT_EQ(Manager().Objectives, 2);
+
+  Begin(&PayTenCash);
+  Flow().LoadPreviousLevel();
+  Win();
+  EXPECT_EQ(SaveData::Instance().Cash, 0);
 }
 
 TEST_F(LevelFlowTest, AWinIsPaidOnceAlsoWhenAnObjectivesListenerBringsItAbout) {
@@ -239,7 +246,30 @@ TEST_F(ShippedLevelTest, NoFrameIsPlayedBehindAScreenWhenItsAdHasClosed) {
   }
 }
 
-TEST_F(ShippedLevelTest, TheDoublingButtonNeedsAVideoAndWorksOnce) {
+TEST_F(ShippedLevelTest, AnAdThatOpensAsTheLevelIsLeftHoldsTheNextSceneToo) {
+  for (const bool isThroughLoading : {true, false}) {
+    StartWithAdsIn(Scenes::GamePlay);
+    Manager().GC->EnableLoadingScreen = isThroughLoading;
+    Tap("Pause");
+    RunSeconds(0.2);
+    Tap("Restart");
+    RunSeconds(10);
+    EXPECT_EQ(Clock::Scale(), 0);
+    EXPECT_TRUE(Listener::IsPaused());
+    Tap("CloseAd");
+    RunUntilScene(Scenes::GamePlay);
+    EXPECT_TRUE(IsGameRunning());
+  }
+}
+
+TEST_F(ShippedLevelTest, TheDoublingButtonNeedsAJobAndWorksOnce) {
+  StartWithAdsIn(Scenes::GamePlay);
+  Manager().ObjectiveComplete();
+  RunFrame();
+  Tap("Pause");
+  RunSeconds(1.5);
+  EXPECT_FALSE(FindObjectByName("Double")->Find<Button>()->IsInteractable);
+
   StartWithAdsIn(Scenes::GamePlay);
   Tap("Deliver");
   RunSeconds(4);

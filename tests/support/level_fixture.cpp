@@ -81,7 +81,7 @@ void LevelTest::Enter(Scenes from) {
 }
 
 void LevelTest::Win() {
-  while (Manager().Objectives > 0) Manager().ObjectiveComplete();
+  for (int left = Manager().Objectives; left > 0; --left) Manager().ObjectiveComplete();
 }
 
 Lines LevelTest::Panels() {

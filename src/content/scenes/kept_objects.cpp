@@ -27,6 +27,7 @@ void BuildAudioController() {
 
   audio.MenusMusic = Music::Menus();
   audio.GamePlayMusic = Music::GamePlay();
+  audio.GamePlayVolume = 0.5f;
   audio.SplashScreen = KitEffects::Splash();
   audio.LevelComplete = KitEffects::LevelComplete();
   audio.LevelFailed = KitEffects::LevelFailed();

@@ -21,14 +21,15 @@ struct Question {
   // It starts hidden. The buttons are named Cancel and Confirm, followed by `name`.
   static Question AddTo(const UiBuilder& screen, const char* name, const char* title,
                         const char* text, const char* no, const char* yes) {
-    const UiBuilder dialog = screen.AddDialog(Format("{0}Screen", name), title, {600, 290});
-    SceneObject& whole = *dialog.Object().Parent()->Parent();
-    whole.SetActive(false);
+    const UiBuilder whole = screen.AddGroup(Format("{0}Screen", name));
+    whole.Object().SetActive(false);
+    const UiBuilder dialog = whole.AddDialog("Dialog", title, {600, 290});
     dialog.AddLabel("Text", text, Theme::Body, Theme::MutedInk).Stretched({.Bottom = 88});
     const UiBuilder row =
         dialog.AddRow("Buttons").At(Anchor::Bottom, {}, {536, Theme::ControlHeight});
-    return {whole, *row.AddButton(Format("Cancel{0}", name), no, Emphasis::Primary),
-            *row.AddButton(Format("Confirm{0}", name), yes)};
+    Button& cancel = *row.AddButton(Format("Cancel{0}", name), no, Emphasis::Primary);
+    KeyShortcut::Bind(cancel, Key::Escape);
+    return {whole.Object(), cancel, *row.AddButton(Format("Confirm{0}", name), yes)};
   }
 
   SceneObject& Whole;
@@ -71,6 +72,7 @@ void AddTools(const UiBuilder& home, const UiBuilder& questions, Menu& menu) {
   const auto add = [&](const char* name, const char* caption, const char* icon,
                        void (Menu::*action)()) -> Button& {
     Button& button = AddTool(row, name, caption, icon);
+    button.OnClick.Wire(menu, &Menu::ButtonPressed);
     button.OnClick.Wire(menu, action);
     return button;
   };
@@ -151,6 +153,7 @@ void AddModeSelection(const UiBuilder& screen, SceneObject& home, Menu& menu) {
   back.OnClick.Wire(menu, &Menu::ButtonPressed);
   back.OnClick.Wire(menu, &Menu::BacktoMainMenu);
   WireVisibility(back, home, true);
+  KeyShortcut::Bind(back, Key::Escape);
 }
 
 void AddCover(const UiBuilder& screen, Menu& menu) {

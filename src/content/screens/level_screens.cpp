@@ -1,8 +1,8 @@
 #include "content/screens/level_screens.h"
 
+#include "content/screens/level_buttons.h"
 #include "content/screens/screen_parts.h"
 #include "content/screens/settings_panel.h"
-#include "content/screens/video_offer.h"
 #include "gamekit/level/game_controller.h"
 #include "packages/touch/key_shortcut.h"
 
@@ -49,7 +49,8 @@ void AddHud(const UiBuilder& hud, Flow& flow) {
   // Active while the kept panel is open in this scene.
   ui.SettingsScreen = hud.Object().AddChild("SettingsScreen");
   ui.SettingsScreen->SetActive(false);
-  ui.SettingsScreen->Add<KeyShortcut>(Key::Escape, DiscardSettingsButton());
+
+  for (Button* button : {&pause, &settings}) button->Object().Add<UntilLevelEnds>();
 }
 
 void AddPauseScreen(const UiBuilder& screen, Flow& flow) {
@@ -76,7 +77,7 @@ SceneObject& AddWinPanel(const UiBuilder& screen, Flow& flow, const char* name, 
   const Choices choices{column, flow};
   choices.Add("Next", onward, &Flow::LoadNextLevel, Emphasis::Primary);
   const std::string doubling = Format("{0}  Double reward", Icons::Video);
-  flow.Object().Add<VideoOffer>(
+  flow.Object().FindOrAdd<DoublingOffer>().Buttons.push_back(
       choices.Add("Double", doubling.c_str(), &Flow::UpdateCurrencyReward));
   choices.Add("Restart", "Play again", &Flow::LoadCurrentLevel);
   choices.Add("Home", "Main menu", &Flow::LoadPreviousLevel);

@@ -14,7 +14,7 @@ namespace ScreenOrder {
 constexpr int Panels = 10;
 constexpr int OverPanels = 20;
 constexpr int Settings = 50;
-constexpr int Questions = 60;
+constexpr int Questions = AdViews + 1;  // or a native ad could hide one of the answers
 }  // namespace ScreenOrder
 
 constexpr float ScreenMargin = 24;

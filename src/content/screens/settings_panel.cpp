@@ -1,13 +1,12 @@
 #include "content/screens/settings_panel.h"
 
 #include "content/screens/screen_parts.h"
-#include "gamekit/game_manager.h"
+#include "gamekit/audio/kit_audio.h"
 #include "gamekit/screens/game_settings.h"
+#include "packages/touch/key_shortcut.h"
 
 namespace Kerbside {
 namespace {
-
-constexpr const char* DiscardName = "DiscardSettings";
 
 // The panel is created before there is a saved record, whichever scene comes first.
 class SavedSettingsLoader final : public Component {
@@ -27,11 +26,13 @@ UiBuilder AddSetting(const UiBuilder& column, const char* caption, float control
   return setting.AddGroup("Control").Stretched({.Top = CaptionHeight});
 }
 
-Ref<Slider> AddVolume(const UiBuilder& column, const char* caption, Handler<float> onChanged) {
+// It is heard at once.
+Ref<Slider> AddVolume(const UiBuilder& column, const char* caption,
+                      void (TRN_SFXController::*apply)(float)) {
   const Built<Slider> slider =
       AddSetting(column, caption, 48).AddSlider(Format("{0}Volume", caption)).Stretched();
   slider->SetValue(1);
-  slider->OnChanged.Wire(std::move(onChanged));
+  slider->OnChanged.Wire([apply](float volume) { WithAudio(apply, volume); });
   return slider;
 }
 
@@ -56,8 +57,8 @@ void BuildSettingsPanel() {
   const auto [panel, column] =
       Sheet::AddTo(screen, "SettingsPanel", "Settings", Icons::Settings, 544);
   settings.SettingsPanel = panel;
-  settings.MusicSlider = AddVolume(column, "Music", {settings, &TRN_GameSettings::SetMusicVolume});
-  settings.SFXSlider = AddVolume(column, "Effects", {settings, &TRN_GameSettings::SetSFXVolume});
+  settings.MusicSlider = AddVolume(column, "Music", &TRN_SFXController::SetMusicVolume);
+  settings.SFXSlider = AddVolume(column, "Effects", &TRN_SFXController::SetSFXVolume);
 
   const UiBuilder qualities = AddSetting(column, "Graphics", Theme::ControlHeight).AddRow("Row", 8);
   settings.low = qualities.AddChoice("Low", "Low").Sized({104, 0});
@@ -68,9 +69,9 @@ void BuildSettingsPanel() {
   const Built<StackList> buttons = column.AddRow("Buttons").Sized({0, Theme::ControlHeight + 20});
   buttons->Alignment = Anchor::Bottom;
   constexpr Vec2 Half{170, Theme::ControlHeight};
-  buttons.AddButton(DiscardName, "Discard")
-      .Sized(Half)
-      ->OnClick.Wire(settings, &TRN_GameSettings::DiscardSettings);
+  Button& discard = *buttons.AddButton("DiscardSettings", "Discard").Sized(Half);
+  discard.OnClick.Wire(settings, &TRN_GameSettings::DiscardSettings);
+  KeyShortcut::Bind(discard, Key::Escape);
   buttons.AddButton("SaveSettings", "Save", Emphasis::Primary)
       .Sized(Half)
       ->OnClick.Wire(settings, &TRN_GameSettings::SaveSettings);
@@ -79,10 +80,6 @@ void BuildSettingsPanel() {
 void LinkToSettingsPanel(Button& button, Handler<> onClosed) {
   button.OnClick.Wire([] { TRN_GameSettings::Instance->OpenSettings(/*stopTime=*/false); });
   TRN_GameSettings::OnGameSettingsClosed.Wire(std::move(onClosed));
-}
-
-Button& DiscardSettingsButton() {
-  return *FindObjectByName(DiscardName, Inactive::Include)->Find<Button>();
 }
 
 }  // namespace Kerbside

@@ -11,7 +11,4 @@ void BuildSettingsPanel();
 // Makes `button` open the kept panel as well, and calls `onClosed` whenever that closes.
 void LinkToSettingsPanel(Button& button, Handler<> onClosed);
 
-// The kept panel's button that leaves without saving.
-Button& DiscardSettingsButton();
-
 }  // namespace Kerbside

@@ -10,7 +10,6 @@ namespace {
 using namespace Instruments;
 
 constexpr int BeatsInABar = 4;
-constexpr float Loudness = 0.5f;  // leaves room for the effects
 
 // Pitches are piano keys, as NoteFrequency takes them.
 struct Chord {
@@ -76,7 +75,7 @@ SharedClip ComposeMenus() {
     }
     bar += BeatsInABar * Beat;
   }
-  return song.Finish(Loudness);
+  return song.Finish(0.5f);  // leaves room for the effects
 }
 
 SharedClip ComposeGamePlay() {
@@ -112,7 +111,7 @@ SharedClip ComposeGamePlay() {
     Pad(song, {start, BeatsInABar * Beat, chord.Voices[0] - 12, 0.1f});
     Pad(song, {start, BeatsInABar * Beat, chord.Voices[1] - 12, 0.1f});
   });
-  return song.Finish(Loudness);
+  return song.Finish(0.95f);
 }
 
 }  // namespace

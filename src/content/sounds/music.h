@@ -7,7 +7,7 @@ namespace Kerbside::Music {
 
 // Slow electric piano over brushes, in A minor.
 SharedClip Menus();
-// A driving bass line under an echoing arpeggio, in D minor.
+// A driving bass line under an echoing arpeggio, in D minor. To be played at half volume.
 SharedClip GamePlay();
 
 }  // namespace Kerbside::Music

@@ -59,6 +59,8 @@ class Input : public Facility<Input> {
   }
   static bool WasPressed(Switch which) { return Recent().Pressed[which.Index]; }
   static bool WasReleased(Switch which) { return Recent().Released[which.Index]; }
+  // For the rest of this frame, the key was not pressed.
+  static void UseUp(Key key) { Current()._sinceFrame.Pressed.reset(Switch(key).Index); }
   static bool WasAnyKeyPressed() { return (Recent().Pressed << MouseButtonCount).any(); }
 
   static Vec2 PointerPosition() { return Current()._position; }

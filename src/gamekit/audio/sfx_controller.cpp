@@ -75,10 +75,9 @@ void TRN_SFXController::PlaySingleSFX(SoundType audioType) {
   SFXAudioSource->Play();
 }
 
-void TRN_SFXController::SetMusicVolume(float volume) {
-  BGAudioSource->Volume = volume;
-  SoundMixer->SetGain(MusicGain, volume);
-}
+// The source's own volume belongs to the fades. Set here as well, the music would be quieter until
+// the next one than the player has chosen.
+void TRN_SFXController::SetMusicVolume(float volume) { SoundMixer->SetGain(MusicGain, volume); }
 
 void TRN_SFXController::SetSFXVolume(float volume) {
   SetEffectsVolume(volume);

@@ -39,7 +39,7 @@ class TRN_GameController final : public Component {
   void GameTimer();
   void IncreaseTime() { LevelTime += 30; }
 
-  // Ending. A level ends once, and whatever is reported after that changes nothing.
+  // Ending. A level ends once, also by being left, and later reports change nothing.
   void CheckLevelStatus(int reasonIndex);
   void SetGameOverReason(int reasonIndex);
   bool HasEnded() const { return _outcome != Outcome::Open; }
@@ -112,7 +112,7 @@ class TRN_GameController final : public Component {
   int TimePerct = 0;
 
  private:
-  enum class Outcome { Open, Won, Lost };
+  enum class Outcome { Open, Won, Lost, Left };
 
   void OnCreate() override;
   void OnStart() override;

@@ -7,6 +7,7 @@ namespace Kerbside {
 
 bool TRN_GameController::BeginLeaving() {
   if (std::exchange(StartLoadNextScene, true)) return false;
+  if (!HasEnded()) _outcome = Outcome::Left;
   StopRoutines();
   SetDefaultTimeScale();
   ButtonPressedSFX();

@@ -1,9 +1,9 @@
 #include "gamekit/audio/kit_audio.h"
+#include "gamekit/game_time_scale.h"
 #include "gamekit/level/game_controller.h"
 #include "gamekit/optional_widgets.h"
 #include "gamekit/settings/trn_settings.h"
 #include "mediation/zelvora.h"
-#include "shared/time_scale_arbiter.h"
 
 namespace Kerbside {
 
@@ -42,18 +42,18 @@ void TRN_GameController::ReturnToPlay(const Ref<SceneObject>& screen) {
 
 void TRN_GameController::SetPauseTimeScale() {
   _keepsPauseTimeScale = true;
-  Clock::SetScale(TRNSettings::GetPauseTimeScale());
+  SetTimeScaleUnlessHeld(TRNSettings::GetPauseTimeScale());
 }
 
 void TRN_GameController::SetDefaultTimeScale() {
   _keepsPauseTimeScale = false;
-  Clock::SetScale(TRNSettings::GetDefaultTimeScale());
+  SetTimeScaleUnlessHeld(TRNSettings::GetDefaultTimeScale());
 }
 
 // The close of an ad sets the time scale to 1, knowing nothing of the pause. This step comes after
 // the frame's input and routines, so no frame is played at that scale.
 void TRN_GameController::OnCameraStep() {
-  if (_keepsPauseTimeScale && !TimeScaleArbiter::HasHold()) SetPauseTimeScale();
+  if (_keepsPauseTimeScale) SetPauseTimeScale();
 }
 
 }  // namespace Kerbside

@@ -7,6 +7,7 @@
 #include "gamekit/settings/trn_settings.h"
 #include "mediation/events/zelvora_events.h"
 #include "mediation/zelvora.h"
+#include "shared/time_scale_arbiter.h"
 
 namespace Kerbside {
 
@@ -38,7 +39,7 @@ void TRN_GameController::InitializeController() {
   manager.CurrentGameState = GameState::None;
   CurrentScene = Scenes::GamePlay;
   PlayableLevels = TRNSettings::GetPlayableLevels();
-  Listener::SetPaused(false);
+  Listener::SetPaused(TimeScaleArbiter::IsMuted());
   Hide(Interface.PauseScreen);
   Hide(Interface.LevelBrief);
 

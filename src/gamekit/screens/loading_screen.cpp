@@ -5,6 +5,7 @@
 
 #include "engine/tween/tween.h"
 #include "gamekit/audio/kit_audio.h"
+#include "gamekit/game_time_scale.h"
 #include "gamekit/optional_widgets.h"
 #include "mediation/zelvora.h"
 
@@ -21,7 +22,7 @@ float Approach(float from, float to, float rate) {
 }  // namespace
 
 void TRN_LoadingScreen::OnStart() {
-  Clock::SetScale(1);
+  SetTimeScaleUnlessHeld(1);
   if (Logo) UseBreathingLogo ? FadeIn() : Logo->SetOpacity(1);
   ShowIndicator();
   Run(StartLevelLoad());

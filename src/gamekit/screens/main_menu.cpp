@@ -47,12 +47,17 @@ void TRN_MainMenu::OnStart() {
   CloseExitScreen();
   if (Logo && BG_Lights) FadeOut(BG_Lights);
   Zelvora::Instance()->ShowAd(AdType::Interstitial, PlacementNames::MainMenu);
+  Run(WatchBackKey());
 }
 
-void TRN_MainMenu::OnFrame() {
-  if (!Input::WasPressed(Key::Escape)) return;
-  exitScreenActive = !exitScreenActive;
-  exitScreenActive ? OpenExitScreen() : CloseExitScreen();
+// Routines come after the scene's scripts, so an open screen has had its chance to use the key up.
+Routine TRN_MainMenu::WatchBackKey() {
+  while (true) {
+    co_await WaitNextFrame();
+    if (!Input::WasPressed(Key::Escape)) continue;
+    exitScreenActive = !exitScreenActive;
+    exitScreenActive ? OpenExitScreen() : CloseExitScreen();
+  }
 }
 
 void TRN_MainMenu::FadeIn(Ref<CanvasGroup> group) {

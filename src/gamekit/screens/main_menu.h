@@ -62,10 +62,10 @@ class TRN_MainMenu final : public Component {
  private:
   void OnCreate() override;
   void OnStart() override;
-  void OnFrame() override;
 
   void InitializeController();
   void InitializeAds();
+  Routine WatchBackKey();
   void FadeIn(Ref<CanvasGroup> group);
   void FadeOut(Ref<CanvasGroup> group);
   Routine CloseCustomLoading();

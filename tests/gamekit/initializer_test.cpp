@@ -178,7 +178,8 @@ TEST_F(InitializerTest, WithoutAProjectIdNothingIsFetchedOrStarted) {
 }
 
 TEST_F(InitializerTest, TheShippedRecordOpensEveryPlacementWithoutAComplaint) {
-  StartWithAdsIn(Scenes::SplashScreen);
+  StartIn(Scenes::SplashScreen);
+  RunSeconds(5);
   EXPECT_THAT(TakeLog(), IsEmpty());
   ForEachEnumMember<PlacementNames>([](PlacementNames placement, std::string_view) {
     EXPECT_TRUE(ZVSettings::GetPlacementDataByName(placement).value().IsEnabled);

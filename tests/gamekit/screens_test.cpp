@@ -118,7 +118,7 @@ TEST_F(ScreensTest, TheSplashFillsUpThePlayerRecords) {
 }
 
 TEST_F(ScreensTest, TheSplashLeavesOnceWheneverItsAdIsClosed) {
-  for (const double closedAt : {1.8, 2.8, 3.2, 6.0}) {
+  for (const double closedAt : {2.7, 3.2, 6.0}) {
     Loads.clear();
     StartIn(Scenes::SplashScreen);
     RunSeconds(closedAt);

@@ -3,6 +3,7 @@
 #include "gamekit/initializer.h"
 #include "gamekit/screens/splash_screen.h"
 #include "gamekit/settings/trn_settings.h"
+#include "services/ads/local_ad_service.h"
 
 namespace Kerbside {
 
@@ -20,6 +21,8 @@ void BuildSplashScene() {
   splash.NextScene = Scenes::MainMenu;
   splash.BrandLogo = screen.AddPicture("BrandLogo", {}).At(Anchor::Centre, {0, 76}, {220, 220});
   FindInScenes<TRN_Initializer>()->OnInitComplete.Wire(splash, &TRN_SplashScreen::LoadNextScene);
+  // As slow as a real network, or the start-up ad would cover the logo as it appears.
+  if (const Ref<LocalAdService> ads = FindInScenes<LocalAdService>()) ads->StartSeconds = 1.2f;
 }
 
 }  // namespace Kerbside

@@ -87,8 +87,9 @@ SceneObject& AddWinPanel(const UiBuilder& screen, Flow& flow, const char* name, 
 void AddLossPanel(const UiBuilder& screen, Flow& flow) {
   const auto [panel, column] =
       Sheet::AddTo(screen, "LevelFailed", "Level failed", Icons::Warning, EndPanelHeight);
-  const UiBuilder reason =
-      column.AddBox("Reason", Theme::Well, Theme::ControlRadius).Sized({0, 156});
+  const UiBuilder verdict =
+      column.AddLabel("Verdict", "No pay this time.", Theme::Body, Theme::MutedInk).Sized({0, 156});
+  const UiBuilder reason = verdict.AddBox("Reason", Theme::Well, Theme::ControlRadius);
   reason.Object().SetActive(false);
   GamePlayUI& ui = flow.Interface;
   ui.LevelFailed = panel;

@@ -10,8 +10,8 @@ namespace Kerbside {
 class LocalAdService final : public LocalService, public AdService {
  public:
   // Real time.
-  static constexpr float StartSeconds = 0.1f;
   static constexpr float LoadSeconds = 0.2f;
+  float StartSeconds = 0.1f;
 
   Conduct Starts = Conduct::Sound;
   Conduct Loads = Conduct::Sound;

@@ -18,6 +18,9 @@ extern "C" int dlclose(void*) { return 0; }
 // The system's message bus is never shut down.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1"; }
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+// The leak check guesses the bounds of the driver's thread-local storage, and crashes when that
+// happens to lie 16 bytes into a page.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 #endif
 
 namespace Kerbside {

@@ -8,6 +8,7 @@ uniform vec3 uFogColor;
 #ifdef TEXTURED
 in vec2 vUv;
 uniform sampler2D uPattern;
+uniform float uGlowsWhereClear;
 #endif
 #if SHADOW_MAPS >= 1
 in vec3 vSunColor;
@@ -41,7 +42,8 @@ void main() {
 #endif
 
 #ifdef TEXTURED
-  color *= texture(uPattern, vUv);
+  vec4 pattern = texture(uPattern, vUv);
+  color = mix(color, vec4(1.0), uGlowsWhereClear * (1.0 - pattern.a)) * pattern;
 #endif
 
   float fog = Share(uFog, depth);

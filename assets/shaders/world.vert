@@ -17,6 +17,7 @@ uniform vec3 uZenith;
 
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
+uniform vec3 uLampLight;  // on what moves; the rest has it in its glow
 uniform vec4 uTint;
 uniform vec3 uEmission;
 uniform float uLit;
@@ -44,6 +45,7 @@ void main() {
   vec4 paint = aPaint * uTint;
 
   vec3 ambient = mix(uGroundLight, uSkyLight, 0.5 + 0.5 * normal.y);
+  ambient += uLampLight * (0.65 + 0.2 * normal.y);
   vec3 shade = paint.rgb * mix(vec3(1.0), ambient, uLit);
   // The root lets a low sun still show on the ground.
   vec3 sun = paint.rgb * uSunlight * (0.8 * uLit * sqrt(max(dot(normal, uToSun), 0.0)));

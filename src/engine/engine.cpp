@@ -13,6 +13,7 @@
 #include "engine/io/folders.h"
 #include "engine/io/preferences.h"
 #include "engine/io/web.h"
+#include "engine/physics/physics_world.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/picture_output.h"
 #include "engine/render/render_scene.h"
@@ -61,6 +62,7 @@ struct Engine::Facilities {
   Input Controls;
   Listener Ear;
   SoundStage Sounds;
+  PhysicsWorld Matter;
   RenderScene Visuals;
   Fonts Typefaces;
   Layout Widgets;
@@ -106,9 +108,12 @@ void Engine::RunFrame(double realSeconds, PictureOutput* picture, SoundOutput* s
   f.Callbacks.StartNewComponents();
   while (f.Time.NextPhysicsStep()) {
     f.Controls.BeginPhysicsStep();
+    f.Matter.ShowPoses();
     f.Callbacks.RunPass(Pass::PhysicsStep);
+    f.Matter.Step();
     f.Controls.EndPhysicsStep();
   }
+  f.Matter.ShowPoses();
   f.Pointers.Dispatch();
   f.Callbacks.RunPass(Pass::Frame);
 

@@ -10,6 +10,12 @@ float Clock::Delta() {
   return static_cast<float>(clock._isInPhysicsStep ? PhysicsStep : clock._scaledDelta);
 }
 
+float Clock::StepShare() {
+  const Clock& clock = Current();
+  const double share = clock._scaledNow / PhysicsStep - static_cast<double>(clock._physicsSteps);
+  return clock._isInPhysicsStep ? 1 : static_cast<float>(std::clamp(share, 0.0, 1.0));
+}
+
 double Clock::Now(TimeBase base) {
   return base == TimeBase::Scaled ? Current()._scaledNow : Current()._realNow;
 }

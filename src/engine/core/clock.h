@@ -25,6 +25,8 @@ class Clock : public Facility<Clock> {
   // Scaled length of this frame; inside a physics step, the length of the step.
   static float Delta();
   static float RealDelta() { return static_cast<float>(Current()._realDelta); }
+  // How far this frame lies past the last physics step, as a share of a step. 1 inside a step.
+  static float StepShare();
   // Since the engine started.
   static double Now(TimeBase base = TimeBase::Scaled);
   static double RealNow() { return Now(TimeBase::Real); }

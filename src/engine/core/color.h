@@ -17,7 +17,7 @@ constexpr Color Rgb(uint32_t hex, float opacity = 1) {
 }
 
 constexpr Color WithOpacity(Color color, float opacity) {
-  return {color.r, color.g, color.b, opacity};
+  return {color.x, color.y, color.z, opacity};
 }
 
 inline PackedColor Pack(Color color) {

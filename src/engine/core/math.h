@@ -24,6 +24,10 @@ constexpr Vec3 Up{0, 1, 0};
 constexpr Vec3 Forward{0, 0, 1};
 }  // namespace Axis
 
+// Between space and the plan of the ground, whose two axes are X and Z.
+constexpr Vec2 OnGround(Vec3 point) { return {point.x, point.z}; }
+constexpr Vec3 AtHeight(Vec2 place, float height) { return {place.x, height, place.y}; }
+
 // `degrees` is pitch, yaw and roll, applied about Z, then X, then Y. Positive pitch looks down and
 // positive yaw turns right.
 Quat FromEuler(Vec3 degrees);

@@ -12,6 +12,13 @@ struct Ray {
   Vec3 Direction;  // of length 1
 };
 
+struct Pose {
+  bool operator==(const Pose&) const = default;
+
+  Vec3 Position;
+  Quat Rotation;
+};
+
 // A box along the axes. It starts empty.
 struct Bounds {
   bool IsEmpty() const { return Min.x > Max.x; }
@@ -23,6 +30,11 @@ struct Bounds {
     Max = glm::max(Max, point);
   }
 
+  Bounds Grown(float margin) const { return {Min - margin, Max + margin}; }
+  bool Touches(const Bounds& other) const {
+    return Min.x <= other.Max.x && Max.x >= other.Min.x && Min.z <= other.Max.z &&
+           Max.z >= other.Min.z && Min.y <= other.Max.y && Max.y >= other.Min.y;
+  }
   // 0 from inside.
   float DistanceTo(Vec3 point) const { return glm::distance(point, glm::clamp(point, Min, Max)); }
   Bounds Transformed(const Mat4& matrix) const;

@@ -82,7 +82,8 @@ uint32_t DrawList::AddRing(const Rect& rect, const BoxLook& look, int steps, flo
       const Vec2 point = glm::min(centre + Vec2(std::cos(angle), std::sin(angle)) * radius, cut);
       const Vec2 uv = glm::clamp((point - rect.Min) / rect.Size(), 0.0f, 1.0f);
       const Color color = glm::mix(look.BottomFill.value_or(look.Fill), look.Fill, uv.y) * Tint;
-      _vertices.push_back({ToScreen.Apply(point), uv, Pack(WithOpacity(color, color.a * opacity))});
+      _vertices.push_back({ToScreen.Apply(point), look.PictureWindow.Apply(uv),
+                           Pack(WithOpacity(color, color.a * opacity))});
     }
   }
   return first;

@@ -21,6 +21,8 @@ struct BoxLook {
   // The width over which the edge fades, for shadows and glows. Never under a pixel.
   float Softness = 0;
   const Texture* Picture = nullptr;
+  // From shares of the rectangle to shares of the picture, which it may thus pan, zoom and turn.
+  PlaneTransform PictureWindow;
   // How much of it is shown, from the left and from the bottom.
   Vec2 Shown{1, 1};
 };

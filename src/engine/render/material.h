@@ -20,6 +20,8 @@ struct Material {
   Color Emission = Colors::Black;
   // Multiplies all of the above.
   SharedTexture Pattern;
+  // Where the pattern is clear, it shows its colour in full instead: lit windows in a wall.
+  bool GlowsWhereClear = false;
   // From 0 to 1: how much it mirrors the sky and glints in the sun.
   float Gloss = 0;
   Blend Blending = Blend::Opaque;

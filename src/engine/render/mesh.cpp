@@ -13,6 +13,14 @@ glm::mat3 NormalMatrix(const Mat4& matrix) {
   return IsMirroring(matrix) ? -cofactors : cofactors;
 }
 
+const Geometry& Mesh::ShapeUsing(Geometry& scratch) const {
+  if (!_make) return _geometry;
+  scratch.Vertices.clear();
+  scratch.Indices.clear();
+  _make(scratch);
+  return scratch;
+}
+
 void Geometry::Append(const Geometry& other, const Mat4& matrix) {
   const auto first = static_cast<uint32_t>(Vertices.size());
   const glm::mat3 normalMatrix = NormalMatrix(matrix);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -30,12 +31,26 @@ struct Geometry {
 // Geometry that can be drawn. MeshBuilder makes one.
 class Mesh final : public Tracked {
  public:
+  // For geometry that is only ever drawn: it is made when the graphics device first needs it, and
+  // takes up no memory besides.
+  struct Recipe {
+    Bounds Extent;
+    size_t IndexCount = 0;
+    std::function<void(Geometry& empty)> Make;
+  };
+
   Mesh() = default;
+  explicit Mesh(Recipe recipe)
+      : _make(std::move(recipe.Make)), _bounds(recipe.Extent), _indexCount(recipe.IndexCount) {}
   explicit Mesh(Geometry geometry) {
     Edit([&](Geometry& own) { own = std::move(geometry); });
   }
 
+  // Empty when it has a recipe.
   const Geometry& Shape() const { return _geometry; }
+  // The same, or else `scratch` filled by the recipe.
+  const Geometry& ShapeUsing(Geometry& scratch) const;
+  size_t IndexCount() const { return _indexCount; }
   const Bounds& Extent() const { return _bounds; }
   uint64_t Revision() const { return _revision; }
 
@@ -44,12 +59,15 @@ class Mesh final : public Tracked {
     change(_geometry);
     _bounds = {};
     for (const Vertex& vertex : _geometry.Vertices) _bounds.Include(vertex.Position);
+    _indexCount = _geometry.Indices.size();
     ++_revision;
   }
 
  private:
   Geometry _geometry;
+  std::function<void(Geometry&)> _make;
   Bounds _bounds;
+  size_t _indexCount = 0;
   uint64_t _revision = 1;
 };
 

@@ -55,13 +55,13 @@ void MeshBuilder::AddQuadIndices(uint32_t a, uint32_t b, uint32_t c, uint32_t d)
   _geometry.Indices.insert(_geometry.Indices.end(), {a, b, c, a, c, d});
 }
 
-MeshBuilder& MeshBuilder::Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec2 repeats) {
+MeshBuilder& MeshBuilder::Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, const Rect& uv) {
   const Vec3 normal = Direction(glm::cross(c - a, d - b));
   if (normal == Vec3(0)) return *this;
-  const uint32_t first = AddVertex(a, normal, {0, 0});
-  AddVertex(b, normal, {0, repeats.y});
-  AddVertex(c, normal, repeats);
-  AddVertex(d, normal, {repeats.x, 0});
+  const uint32_t first = AddVertex(a, normal, uv.Min);
+  AddVertex(b, normal, {uv.Min.x, uv.Max.y});
+  AddVertex(c, normal, uv.Max);
+  AddVertex(d, normal, {uv.Max.x, uv.Min.y});
   AddQuadIndices(first, first + 1, first + 2, first + 3);
   return *this;
 }

@@ -20,9 +20,9 @@ class MeshBuilder {
   MeshBuilder& Paint(Color paint);
   MeshBuilder& Glow(Color light);
 
-  // Corners run clockwise seen from the front. A quad's start at the bottom left of its texture,
-  // which it shows `repeats` times.
-  MeshBuilder& Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec2 repeats = Vec2(1));
+  // Corners run clockwise seen from the front. A quad's start at the bottom left of the part
+  // `uv` of its texture.
+  MeshBuilder& Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, const Rect& uv = {{0, 0}, {1, 1}});
   // Flat, and possibly concave. A texture spans it once.
   MeshBuilder& Polygon(std::span<const Vec3> corners);
   // Level, at `height`, over `area` of X and Z. Cut into squares of about `cell`, which lamps need

@@ -9,11 +9,21 @@ uint64_t newestStaticRevision = 0;
 
 bool IsOpaque(const DrawItem& item) { return item.Surface->Blending == Blend::Opaque; }
 
+const SceneObject& TopOf(const SceneObject& object) {
+  return object.Parent() ? TopOf(*object.Parent()) : object;
+}
+
+// Within a band of distances, draws of one material come together.
+float BandOf(float distance) {
+  return distance < 15 ? 0 : distance < 45 ? 1 : distance < 120 ? 2 : 3;
+}
+
 }  // namespace
 
 void RenderScene::InvalidateStatics() {
   Current()._staticRevision = ++newestStaticRevision;
   Current()._batches.clear();
+  Current()._lampLight.reset();
 }
 
 std::vector<Model*>& RenderScene::ListToChange(Model& model) {
@@ -41,7 +51,7 @@ const Atmosphere& RenderScene::Air() const {
 template <class Visit>
 void RenderScene::VisitStatic(const Frustum& frustum, LayerMask layers, const Visit& visit) {
   if (_batchedRevision != _staticRevision) {
-    _batches = BuildStaticBatches(_staticModels, All<BakedLamp>());
+    _batches = BuildStaticBatches(_staticModels, _lampLight.emplace(All<BakedLamp>()));
     _batchedRevision = _staticRevision;
   }
   for (const StaticBatch& batch : _batches) {
@@ -56,10 +66,14 @@ void RenderScene::VisitMoving(const Frustum& frustum, LayerMask layers, const Vi
   for (const Model* model : All<Model>()) {
     if (!(layers & LayerBit(model->Object().Layer()))) continue;
     const Mat4& matrix = model->Object().Matrix();
+    // The same for all the pieces of one thing, or their joints would show.
+    const Vec3 light =
+        _lampLight ? _lampLight->OnStreet(OnGround(TopOf(model->Object()).Position())) : Vec3(0);
     for (const auto& [mesh, material] : model->Parts()) {
       const Bounds bounds = mesh->Extent().Transformed(matrix);
-      if (frustum.Touches(bounds))
-        visit(DrawItem{mesh.get(), material.get(), &matrix}, bounds, model->Settings());
+      if (frustum.Touches(bounds)) {
+        visit(DrawItem{mesh.get(), material.get(), &matrix, 0, light}, bounds, model->Settings());
+      }
     }
   }
 }
@@ -67,10 +81,10 @@ void RenderScene::VisitMoving(const Frustum& frustum, LayerMask layers, const Vi
 void RenderScene::CollectVisible(const Camera& camera, std::vector<DrawItem>& items) {
   const Frustum frustum(camera.WorldToClip());
   const Vec3 eye = camera.Object().Position();
+  _horizon.Survey(eye, frustum, All<Occluder>());
   const auto add = [&](DrawItem item, const Bounds& bounds, const ModelSettings& settings) {
     const float nearest = bounds.DistanceTo(eye);
-    if (!(nearest <= settings.DrawDistance)) return;
-
+    if (!(nearest <= settings.DrawDistance) || _horizon.Hides(bounds)) return;
     const bool isFlat = !item.Matrix && IsFlat(bounds);
     item.Distance = isFlat           ? nearest + camera.Far
                     : IsOpaque(item) ? nearest
@@ -90,14 +104,20 @@ void RenderScene::CollectVisible(const Camera& camera, std::vector<DrawItem>& it
   }
 
   std::ranges::sort(items, {}, [](const DrawItem& item) {
-    return std::pair(!IsOpaque(item), IsOpaque(item) ? item.Distance : -item.Distance);
+    const Blend blend = item.Surface->Blending;
+    const float rank = blend == Blend::Opaque        ? BandOf(item.Distance)
+                       : blend == Blend::Transparent ? -item.Distance
+                                                     : 0;
+    return std::tuple(blend, rank, item.Surface, item.Distance);
   });
 }
 
-void RenderScene::CollectCasters(Casters casters, const Frustum& frustum, LayerMask layers,
-                                 std::vector<DrawItem>& items) {
-  const auto add = [&](const DrawItem& item, const Bounds&, const ModelSettings& settings) {
-    if (settings.CastsShadow && IsOpaque(item)) items.push_back(item);
+void RenderScene::CollectCasters(Casters casters, const Frustum& frustum, Vec3 eye,
+                                 LayerMask layers, std::vector<DrawItem>& items) {
+  const auto add = [&](const DrawItem& item, const Bounds& bounds, const ModelSettings& settings) {
+    if (settings.CastsShadow && IsOpaque(item) && bounds.DistanceTo(eye) <= settings.DrawDistance) {
+      items.push_back(item);
+    }
   };
   items.clear();
   if (casters == Casters::Static) {

@@ -6,7 +6,9 @@
 
 #include "engine/core/facility.h"
 #include "engine/render/camera.h"
+#include "engine/render/lamp_light.h"
 #include "engine/render/lighting.h"
+#include "engine/render/occlusion.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/static_batches.h"
 
@@ -18,6 +20,7 @@ struct DrawItem {
   const Material* Surface;
   const Mat4* Matrix;  // null for a mesh in world space
   float Distance;
+  Vec3 LampLight;  // what has not been baked into it
 };
 
 enum class Casters { Static, Moving };
@@ -46,11 +49,12 @@ class RenderScene : public Facility<RenderScene> {
   // Differs whenever the static models may differ, also between engines.
   uint64_t StaticRevision() const { return _staticRevision; }
 
-  // Replaces `items` by what the camera sees: the opaque from near to far, then the rest from far
-  // to near.
+  // Replaces `items` by what the camera sees: the opaque roughly from near to far, then the
+  // transparent from far to near, then the lights.
   void CollectVisible(const Camera& camera, std::vector<DrawItem>& items);
-  // Replaces `items` by what casts a shadow within the frustum.
-  void CollectCasters(Casters casters, const Frustum& frustum, LayerMask layers,
+  // Replaces `items` by what casts a shadow within the frustum, and is within its draw distance of
+  // `eye`.
+  void CollectCasters(Casters casters, const Frustum& frustum, Vec3 eye, LayerMask layers,
                       std::vector<DrawItem>& items);
 
  private:
@@ -74,10 +78,12 @@ class RenderScene : public Facility<RenderScene> {
   void VisitMoving(const Frustum& frustum, LayerMask layers, const Visit& visit) const;
 
   std::tuple<std::vector<Camera*>, std::vector<Model*>, std::vector<ParticleEmitter*>,
-             std::vector<Environment*>, std::vector<BakedLamp*>>
+             std::vector<Environment*>, std::vector<BakedLamp*>, std::vector<Occluder*>>
       _lists;
   std::vector<Model*> _staticModels;
   std::vector<Camera*> _camerasInOrder;
+  Horizon _horizon;
+  std::optional<LampLight> _lampLight;
   std::deque<StaticBatch> _batches;
   uint64_t _staticRevision = 0;
   uint64_t _batchedRevision = 0;

@@ -3,7 +3,7 @@
 #include <map>
 #include <tuple>
 
-#include "engine/render/lighting.h"
+#include "engine/render/lamp_light.h"
 #include "engine/scene/scene_object.h"
 
 namespace Kerbside {
@@ -12,32 +12,42 @@ namespace {
 // Metres. Larger cells need fewer draws, and smaller ones cull better.
 constexpr float CellSize = 40;
 
-struct PlacedLamp {
-  const BakedLamp* Lamp;
-  Vec3 Position;
+struct Piece {
+  const Mesh* Shape;
+  Mat4 Matrix;
 };
 
-void BakeLamps(std::span<Vertex> vertices, const Bounds& bounds, const Material& material,
-               std::span<const PlacedLamp> lamps) {
-  for (const auto& [lamp, position] : lamps) {
-    if (bounds.DistanceTo(position) >= lamp->Range()) continue;
-    for (Vertex& vertex : vertices) {
-      const Vec3 light = lamp->LightAt(vertex.Position - position, vertex.Normal);
-      vertex.Glow =
-          Pack(Unpack(vertex.Glow) + Color(light, 0) * Unpack(vertex.Paint) * material.Tint);
-    }
+struct Gathering {
+  const ModelPart* First;
+  const Model* Owner;
+  std::vector<Piece> Pieces;
+};
+
+Mesh::Recipe RecipeFor(std::vector<Piece> pieces, const Material& material,
+                       const LampLight& lamps) {
+  Mesh::Recipe recipe;
+  for (const auto& [shape, matrix] : pieces) {
+    const Bounds bounds = shape->Extent().Transformed(matrix);
+    recipe.Extent.Include(bounds.Min);
+    recipe.Extent.Include(bounds.Max);
+    recipe.IndexCount += shape->IndexCount();
   }
+  recipe.Make = [pieces = std::move(pieces), &material, &lamps](Geometry& merged) {
+    for (const auto& [shape, matrix] : pieces) {
+      const size_t first = merged.Vertices.size();
+      merged.Append(shape->Shape(), matrix);
+      if (!material.IsLit) continue;
+      lamps.Bake(std::span(merged.Vertices).subspan(first), shape->Extent().Transformed(matrix),
+                 material);
+    }
+  };
+  return recipe;
 }
 
 }  // namespace
 
-std::deque<StaticBatch> BuildStaticBatches(std::span<Model* const> models,
-                                           std::span<BakedLamp* const> lamps) {
-  std::vector<PlacedLamp> placedLamps;
-  for (const BakedLamp* lamp : lamps) placedLamps.push_back({lamp, lamp->Object().Position()});
-
-  std::deque<StaticBatch> batches;
-  std::vector<Geometry> merged;
+std::deque<StaticBatch> BuildStaticBatches(std::span<Model* const> models, const LampLight& lamps) {
+  std::vector<Gathering> gatherings;
   std::map<std::tuple<float, float, const Material*, int, bool, float, const Model*>, size_t>
       indexes;
   for (const Model* model : models) {
@@ -45,29 +55,24 @@ std::deque<StaticBatch> BuildStaticBatches(std::span<Model* const> models,
     const ModelSettings& settings = model->Settings();
     const Bounds bounds = model->WorldBounds();
     const Vec3 cell = glm::floor(bounds.Centre() / CellSize);
-
-    for (const auto& [mesh, material] : model->Parts()) {
+    for (const ModelPart& part : model->Parts()) {
+      if (part.Shape->Extent().IsEmpty()) continue;
       // Glass must be sorted pane by pane.
-      const bool staysApart = material->Blending == Blend::Transparent && !IsFlat(bounds);
-      const auto [entry, isNew] =
-          indexes.try_emplace({cell.x, cell.z, material.get(), object.Layer(), settings.CastsShadow,
-                               settings.DrawDistance, staysApart ? model : nullptr},
-                              batches.size());
-      if (isNew) {
-        batches.push_back({Mesh(), material, object.Layer(), settings});
-        merged.emplace_back();
-      }
-      Geometry& geometry = merged[entry->second];
-      const size_t first = geometry.Vertices.size();
-      geometry.Append(mesh->Shape(), object.Matrix());
-      if (material->IsLit) {
-        BakeLamps(std::span(geometry.Vertices).subspan(first), bounds, *material, placedLamps);
-      }
+      const bool staysApart = part.Surface->Blending == Blend::Transparent &&
+                              !IsFlat(part.Shape->Extent().Transformed(object.Matrix()));
+      const auto [entry, isNew] = indexes.try_emplace(
+          {cell.x, cell.z, part.Surface.get(), object.Layer(), settings.CastsShadow,
+           settings.DrawDistance, staysApart ? model : nullptr},
+          gatherings.size());
+      if (isNew) gatherings.push_back({&part, model});
+      gatherings[entry->second].Pieces.push_back({part.Shape.get(), object.Matrix()});
     }
   }
 
-  for (size_t i = 0; i < batches.size(); ++i) {
-    batches[i].Shape.Edit([&](Geometry& geometry) { geometry = std::move(merged[i]); });
+  std::deque<StaticBatch> batches;
+  for (auto& [part, model, pieces] : gatherings) {
+    batches.push_back({Mesh(RecipeFor(std::move(pieces), *part->Surface, lamps)), part->Surface,
+                       model->Object().Layer(), model->Settings()});
   }
   return batches;
 }

@@ -7,7 +7,7 @@
 
 namespace Kerbside {
 
-class BakedLamp;
+class LampLight;
 
 // The parts of the static models of one neighbourhood that can be drawn as one, in world space.
 struct StaticBatch {
@@ -20,7 +20,7 @@ struct StaticBatch {
 // Like a road or a pool of light: it is behind whatever stands on it, however near its edge is.
 inline bool IsFlat(const Bounds& bounds) { return bounds.Size().y < 0.5f; }
 
-std::deque<StaticBatch> BuildStaticBatches(std::span<Model* const> models,
-                                           std::span<BakedLamp* const> lamps);
+// Their meshes are recipes, which need the models and the light for as long as they are drawn.
+std::deque<StaticBatch> BuildStaticBatches(std::span<Model* const> models, const LampLight& lamps);
 
 }  // namespace Kerbside

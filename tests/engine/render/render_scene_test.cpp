@@ -9,6 +9,7 @@ namespace Kerbside {
 namespace {
 
 using testing::ElementsAre;
+using testing::UnorderedElementsAre;
 
 // Notes what each camera would draw, and draws nothing.
 class RenderSceneTest : public EngineTest, PictureOutput {
@@ -35,8 +36,7 @@ class RenderSceneTest : public EngineTest, PictureOutput {
     for (const Camera* camera : RenderScene::VisibleCameras()) {
       scene.CollectVisible(*camera, items);
       for (const DrawItem& item : items) {
-        _draws.push_back(
-            Format("{0} {1}", item.Surface->Name, item.Shape->Shape().Indices.size() / 3));
+        _draws.push_back(Format("{0} {1}", item.Surface->Name, item.Shape->IndexCount() / 3));
       }
     }
   }
@@ -71,7 +71,25 @@ TEST_F(RenderSceneTest, StaticNeighboursAreOneDrawUntilOneLeavesOrChanges) {
   first.SetActive(false);
   EXPECT_THAT(Draws(), ElementsAre("brick 24", "brick 12"));
   second.Find<Model>()->OwnMaterials();
-  EXPECT_THAT(Draws(), ElementsAre("brick (Instance) 12", "brick 12", "brick 12"));
+  EXPECT_THAT(Draws(), UnorderedElementsAre("brick (Instance) 12", "brick 12", "brick 12"));
+}
+
+TEST_F(RenderSceneTest, WhatIsWhollyBehindOccludersIsLeftOut) {
+  const auto addHouse = [](Vec2 across) {
+    SceneObject::Create("house").Add<Occluder>(Bounds{{across.x, -2, 20}, {across.y, 6, 30}});
+  };
+  addHouse({-20, 0});
+  addHouse({0, 5});
+  addHouse({9, 20});
+  const std::pair<const char*, Vec3> cubes[] = {
+      {"behind the joint", {0, 0, 60}}, {"hidden", {-20, 5, 90}},
+      {"in front", {0, 0, 18}},         {"over the roof", {0, 19, 60}},
+      {"in the gap", {19, 0, 70}},      {"past the end", {-60.3f, 0, 60.5f}}};
+  for (const auto& [name, place] : cubes) AddCube(place, MakeMaterial({.Name = name}));
+  EXPECT_THAT(Draws(), UnorderedElementsAre("in front 12", "over the roof 12", "in the gap 12",
+                                            "past the end 12"));
+  Eye.Object().SetPosition({0, 7, 0});
+  EXPECT_THAT(Draws(), testing::SizeIs(6));
 }
 
 TEST_F(RenderSceneTest, OwnMaterialsAreSharedWithNoOneNotEvenACopy) {

@@ -10,6 +10,7 @@ namespace Kerbside {
 // Sends meshes and textures to the graphics device when they are first drawn or have changed.
 class GlResources {
  public:
+  void BeginPass() { _unflushedIndices = 0; }
   void Draw(const Mesh& mesh);
   // To the active texture unit.
   void Bind(const Texture& texture);
@@ -28,6 +29,8 @@ class GlResources {
     uint64_t Revision = 0;
   };
 
+  size_t _unflushedIndices = 0;
+  Geometry _scratch;
   ResourceCache<MeshCopy> _meshes;
   ResourceCache<TextureCopy> _textures;
 };

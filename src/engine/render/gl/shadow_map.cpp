@@ -41,7 +41,7 @@ void ShadowMap::Update(RenderScene& scene, const Camera& camera) {
 
   const Mat4 worldToClip = WorldToClip();
   _worldToMap = glm::scale(glm::translate(Mat4(1), Vec3(0.5f)), Vec3(0.5f)) * worldToClip;
-  scene.CollectCasters(_casters, Frustum(worldToClip), camera.Layers, _items);
+  scene.CollectCasters(_casters, Frustum(worldToClip), eye, camera.Layers, _items);
 
   glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
   glViewport(0, 0, _side, _side);
@@ -54,6 +54,7 @@ void ShadowMap::Update(RenderScene& scene, const Camera& camera) {
   glPolygonOffset(1.5f, 3);
 
   _program.Use();
+  _resources.BeginPass();
   for (const DrawItem& item : _items) {
     SetEnabled(GL_CULL_FACE, !item.Surface->IsTwoSided);
     glFrontFace(item.Matrix && IsMirroring(*item.Matrix) ? GL_CCW : GL_CW);

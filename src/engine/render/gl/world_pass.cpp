@@ -9,11 +9,6 @@
 namespace Kerbside {
 namespace {
 
-// A software renderer works through vertices on this thread and fills pixels on others, but only
-// once it is flushed. Flushing in instalments lets the two overlap, which saves a quarter of a
-// frame.
-constexpr size_t IndicesPerFlush = 3 * 5000;
-
 constexpr Casters CastersOfMap[] = {Casters::Static, Casters::Moving};
 constexpr const char* MapUniforms[][2] = {{"uStaticShadows", "uWorldToStaticMap"},
                                           {"uMovingShadows", "uWorldToMovingMap"}};
@@ -34,7 +29,8 @@ void WorldPass::Draw(RenderScene& scene, const Camera& camera, int shadowMaps, G
   const View view{camera, scene.Air(), std::min(shadowMaps, MostShadowMaps)};
   UpdateShadows(scene, view);
   ++_viewNumber;
-  _unflushedIndices = 0;
+  _last = {};
+  _resources.BeginPass();
 
   const PixelSize corner = camera.PixelViewport().Min;
   const PixelSize size = camera.PixelViewport().Size();
@@ -80,31 +76,37 @@ void WorldPass::DrawSky(const View& view) {
   glDepthRangef(0, 1);
 }
 
+// Most draws differ from the one before in their mesh alone, and every change of state costs.
 void WorldPass::DrawMesh(const View& view, const DrawItem& item, bool isFogged) {
-  const Material& material = *item.Surface;
-  const Mat4 matrix = item.Matrix ? *item.Matrix : Mat4(1);
+  const bool isNewMaterial = item.Surface != _last.Surface;
+  if (isNewMaterial) UseMaterial(view, *item.Surface, isFogged);
+  if (isNewMaterial || item.Matrix != _last.Matrix) {
+    const Mat4 matrix = item.Matrix ? *item.Matrix : Mat4(1);
+    glFrontFace(IsMirroring(matrix) ? GL_CCW : GL_CW);
+    _program->Set("uModel", matrix);
+    _program->Set("uLampLight", item.LampLight);
+    _program->Set("uNormalMatrix", NormalMatrix(matrix));
+  }
+  _last = item;
+  _resources.Draw(*item.Shape);
+}
+
+void WorldPass::UseMaterial(const View& view, const Material& material, bool isFogged) {
   SetBlending(material.Blending);
   SetEnabled(GL_CULL_FACE, !material.IsTwoSided);
-  glFrontFace(IsMirroring(matrix) ? GL_CCW : GL_CW);
   if (material.Pattern) _resources.Bind(*material.Pattern);
 
   const GlProgram& program = UseProgram(view, material);
-  program.Set("uModel", matrix);
-  program.Set("uNormalMatrix", NormalMatrix(matrix));
   program.Set("uTint", material.Tint);
   program.Set("uEmission", Vec3(material.Emission));
   program.Set("uLit", material.IsLit ? 1.0f : 0.0f);
   program.Set("uIsTwoSided", material.IsTwoSided ? 1 : 0);
   program.Set("uGloss", material.Gloss);
+  program.Set("uGlowsWhereClear", material.GlowsWhereClear ? 1.0f : 0.0f);
   // Fog swallows light, where it veils everything else.
   program.Set("uFogColor", material.Blending == Blend::Additive ? Vec3(0) : Vec3(view.Air.Horizon));
   program.Set("uFog", isFogged ? Ramp(view.Air.FogStart, view.Air.FogEnd) : Vec2(0));
-  _resources.Draw(*item.Shape);
-
-  _unflushedIndices += item.Shape->Shape().Indices.size();
-  if (_unflushedIndices < IndicesPerFlush) return;
-  glFlush();
-  _unflushedIndices = 0;
+  _program = &program;
 }
 
 const GlProgram& WorldPass::UseProgram(const View& view, const Material& material) {

@@ -34,6 +34,7 @@ class WorldPass {
   void UpdateShadows(RenderScene& scene, const View& view);
   void DrawSky(const View& view);
   void DrawMesh(const View& view, const DrawItem& item, bool isFogged = true);
+  void UseMaterial(const View& view, const Material& material, bool isFogged);
   const GlProgram& UseProgram(const View& view, const Material& material);
   void SetView(const GlProgram& program, const View& view) const;
 
@@ -42,7 +43,9 @@ class WorldPass {
   ShaderSource _shadowSource{"shadow"};
   Variant _variants[MostShadowMaps + 1][2][2];  // by shadow maps, texture and gloss
   uint64_t _viewNumber = 0;
-  size_t _unflushedIndices = 0;
+  DrawItem _last{};
+  const GlProgram* _program = nullptr;  // in use
+
   std::array<std::optional<ShadowMap>, MostShadowMaps> _shadows;
   Mesh _sky;
   std::optional<Atmosphere> _skyAir;

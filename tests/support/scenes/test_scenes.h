@@ -3,6 +3,7 @@
 #include "engine/scene/catalog.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/ui_rect.h"
+#include "support/scenes/city_yard.h"
 
 // Scenes that show the engine and the kits at work. The test driver has them, and the game does
 // not.
@@ -24,6 +25,7 @@ inline void BuildFaultyScene() {
 
 inline void AddTestScenes(Catalog& catalog) {
   catalog.Scenes["AdYard"] = &BuildAdYard;
+  catalog.Scenes["CityYard"] = &CityYard::Build;
   catalog.Scenes["Faulty"] = &BuildFaultyScene;
   catalog.Scenes["WidgetGallery"] = &BuildWidgetGallery;
   catalog.Scenes["RenderYard"] = &BuildRenderYard;

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "content/cars/car_design.h"
+#include "packages/vehicle/car_appearance.h"
+
+namespace Kerbside {
+
+// All of a car's lamps, with a police car's flashing bar. Returns the object whose animator
+// switches the headlights. `appearance` must have its shadow.
+SceneObject& AddCarLights(SceneObject& root, const CarDesign& design, CarAppearance& appearance);
+
+}  // namespace Kerbside

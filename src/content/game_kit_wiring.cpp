@@ -1,11 +1,14 @@
 #include "content/game_kit_wiring.h"
 
 #include "content/art/pictures.h"
+#include "content/cars/car_builder.h"
+#include "content/jobs/job_list.h"
 #include "content/scenes/kept_objects.h"
 #include "content/scenes/kit_scenes.h"
 #include "engine/ui/ui_builder.h"
 #include "gamekit/kit_enums.h"
 #include "gamekit/screens/fade_system.h"
+#include "packages/vehicle/vehicle_settings.h"
 #include "services/backend/local_backend.h"
 #include "services/native/local_system_ui.h"
 #include "shared/shared_constants.h"
@@ -41,6 +44,9 @@ void AddGameKit(Catalog& catalog) {
       build();
     };
   }
+  catalog.SettingsFiles[VehicleSettings::ResourcePath] = "settings/vehicles.json";
+  catalog.SettingsFiles[CarOrder::TuningPath] = CarOrder::TuningPath;
+  catalog.SettingsFiles[JobPlan::ResourcePath] = JobPlan::ResourcePath;
   catalog.Templates[FadeSystem::TemplatePath] = &BuildFader;
   catalog.Textures["QuorvikGames/BrandLogo/brindlemoor"] = &Pictures::BrindlemoorLogo;
   catalog.StartupHooks.push_back(&InstallServices);

@@ -74,7 +74,7 @@ TEST_F(CityTest, ThePoliceReachTheirTargetFromAcrossTheCity) {
     OwnCar().SetPose(target.Position, target.Rotation);
     const Pose start = CityPlan::ParkedAt(from);
     for (const auto& driver : Yard->Police) {
-      driver->Object().SetPose(start.Position + start.Rotation * Vec3(0, 0, 3 * driver->Lane),
+      driver->Object().SetPose(start.Position + start.Rotation * Vec3(0, 0, 3 * driver->Pilot.Lane),
                                start.Rotation);
     }
     const auto hasArrived = [&](const Ref<ChaseDriver>& driver) {
@@ -113,12 +113,9 @@ TEST_F(CityTest, EveryAddressHasRoomForACarAndForSomeoneBesideIt) {
   OwnCar().SetActive(false);
   for (int square = 0; square < CityPlan::Squares * CityPlan::Squares; ++square) {
     for (const Side side : AllSides) {
-      Pose car;
-      try {
-        car = CityPlan::ParkedAt({square % CityPlan::Squares, square / CityPlan::Squares, side});
-      } catch (const std::out_of_range&) {
-        continue;
-      }
+      const Address address{square % CityPlan::Squares, square / CityPlan::Squares, side};
+      if (!CityPlan::Exists(address)) continue;
+      const Pose car = CityPlan::ParkedAt(address);
       SCOPED_TRACE(Format("square {0}, side {1}", square, static_cast<int>(side)));
       for (const float along : {-6.0f, -3.0f, 0.0f, 3.0f, 6.0f}) {
         EXPECT_TRUE(Character::FitsAt(car.Position + car.Rotation * Vec3(0, 0, along)));

@@ -94,8 +94,8 @@ TEST_F(AudioAndSettingsTest, SavedSettingsHoldFromTheNextStartAndMuteMusicThroug
   int closes = 0;
   TRN_GameSettings::OnGameSettingsClosed.Add([&] { ++closes; });
   Tap("Settings");
-  Settings().MusicSlider->SetValue(0);
   Tap("EffectsVolume");
+  Settings().MusicSlider->SetValue(0);
   for (const char* control : {"High", "Medium", "Medium", "SaveSettings"}) Tap(control);
   EXPECT_EQ(closes, 1);
   EXPECT_EQ(Screen::Quality(), 1);

@@ -1,6 +1,7 @@
 #include "engine/audio/listener.h"
 #include "engine/ui/control.h"
 #include "gamekit/level/job_controller.h"
+#include "gameplay/jobs/job_controller.h"
 #include "support/level_fixture.h"
 
 namespace Kerbside {
@@ -225,14 +226,21 @@ TEST_F(LevelFlowTest, EachWayOutLeadsWhereItShouldAndOnlyTheFirstCounts) {
 }
 
 // The rest is played in the game's own scene, with real ads.
-using ShippedLevelTest = GameTest;
+class ShippedLevelTest : public GameTest {
+ protected:
+  static void DoAJob(bool isWon = true) {
+    LM_GameController& jobs = *LM_GameController::Instance;
+    jobs.AcceptJob();
+    isWon ? jobs.JobComplete() : jobs.JobFail();
+  }
+};
 
 TEST_F(ShippedLevelTest, NoFrameIsPlayedBehindAScreenWhenItsAdHasClosed) {
   const std::pair<const char*, const char*> screens[] = {
-      {"Pause", "Resume"}, {"Settings", "DiscardSettings"}, {"Deliver", "Next"}};
+      {"Pause", "Resume"}, {"Settings", "DiscardSettings"}, {"", "Next"}};
   StartWithAdsIn(Scenes::GamePlay);
   for (const auto& [opener, closer] : screens) {
-    Tap(opener);
+    *opener ? Tap(opener) : DoAJob(/*isWon=*/false);
     RunSeconds(4);
     EXPECT_EQ(Clock::Scale(), 0) << opener;
     const double before = Clock::Now();
@@ -271,7 +279,7 @@ TEST_F(ShippedLevelTest, TheDoublingButtonNeedsAJobAndWorksOnce) {
   EXPECT_FALSE(FindObjectByName("Double")->Find<Button>()->IsInteractable);
 
   StartWithAdsIn(Scenes::GamePlay);
-  Tap("Deliver");
+  DoAJob();
   RunSeconds(4);
   Tap("CloseAd");
   Tap("Double");
@@ -280,7 +288,7 @@ TEST_F(ShippedLevelTest, TheDoublingButtonNeedsAJobAndWorksOnce) {
   RunSeconds(4);
   EXPECT_TRUE(Kit().IsAdAvailable(AdType::RewardedVideo));
   EXPECT_FALSE(FindObjectByName("Double")->Find<Button>()->IsInteractable);
-  EXPECT_EQ(SavedRecord().Cash, 300);
+  EXPECT_EQ(SavedRecord().Cash, 600);
 }
 
 }  // namespace

@@ -134,7 +134,7 @@ TEST_F(ScreensTest, TheSplashLeavesOnceWheneverItsAdIsClosed) {
 TEST_F(ScreensTest, AnySceneCanBeFirstAndNoneDoublesWhatIsKept) {
   ForEachEnumMember<Scenes>([this](Scenes scene, std::string_view name) {
     StartQuietlyIn(scene);
-    EXPECT_THAT(TakeLog(), IsEmpty()) << name;
+    EXPECT_THAT(TakeLog(), testing::Each(HasSubstr("Internet disconnected"))) << name;
     Fader().LoadScene("SplashScreen");
     RunSeconds(1);
     EXPECT_EQ(FindAllInScenes<TRN_SFXController>().size(), 1) << name;

@@ -74,10 +74,14 @@ bool Phone::WaitUntil(double seconds, const std::function<bool()>& condition) {
   return true;
 }
 
-void Phone::Feed(InputEvent event) {
+void Phone::Queue(InputEvent event) {
   RequireGame();
   if (Application::IsInBackground()) throw StepFailure("The game is in the background.");
   Game().Feed(std::move(event));
+}
+
+void Phone::Feed(InputEvent event) {
+  Queue(std::move(event));
   RunFrame();
 }
 

@@ -35,6 +35,8 @@ class Phone {
   void Drag(Vec2 from, Vec2 to, double seconds);
   void Tap(Vec2 point) { Drag(point, point, 0); }
   void HoldKey(Key key, double seconds);
+  // For the next frame.
+  void Queue(InputEvent event);
   // Followed by one frame.
   void Feed(InputEvent event);
 

@@ -7,6 +7,7 @@
 #include "engine/core/format.h"
 #include "engine/core/plane_geometry.h"
 #include "engine/scene/scene_loader.h"
+#include "playtest/autopilot.h"
 #include "playtest/monkey.h"
 #include "playtest/sight.h"
 
@@ -60,6 +61,7 @@ const Player::Verb& Player::VerbOf(const Step& step) {
       {"offline", {""}, &Player::ChangeConnection},
       {"online", {""}, &Player::ChangeConnection},
       {"restart", {""}, &Player::Restart},
+      {"autopilot [S]", {"", "n"}, &Player::Autopilot},
       {"monkey S", {"n"}, &Player::Monkey},
       {"shot FILE.png", {"w", "t"}, &Player::Shot},
       {"dump", {""}, &Player::Dump},
@@ -126,6 +128,10 @@ void Player::ChangeBackground(const Step& step) {
 void Player::ChangeConnection(const Step& step) { _phone.SetOnline(step.Name == "online"); }
 
 void Player::Restart(const Step&) { _phone.Restart(); }
+
+void Player::Autopilot(const Step& step) {
+  PlayTheJob(_phone, step.Arguments.empty() ? std::nullopt : std::optional(step.Number(0)));
+}
 
 void Player::Monkey(const Step& step) { PlayLikeAMonkey(_phone, _random, step.Number(0)); }
 

@@ -39,6 +39,7 @@ class Player {
   void ChangeBackground(const Step& step);
   void ChangeConnection(const Step& step);
   void Restart(const Step& step);
+  void Autopilot(const Step& step);
   void Monkey(const Step& step);
   void Shot(const Step& step);
   void Dump(const Step& step);

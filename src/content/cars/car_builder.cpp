@@ -7,6 +7,7 @@
 #include "content/cars/car_mechanics.h"
 #include "content/sounds/car_effects.h"
 #include "engine/tween/animator.h"
+#include "gameplay/tags.h"
 #include "packages/vehicle/car_appearance.h"
 
 namespace Kerbside {
@@ -102,8 +103,9 @@ void AddCabin(SceneObject& root, const CarDesign& design, Car& car) {
 
   Enterable& cabin = root.Add<Enterable>();
   cabin.Reach = {design.Width / 2, design.RoofHeight, design.Nose()};
-  cabin.CameraPosition = AddChildAt(*car.Dashboard, "CameraPosition", {0, 0.07f, -0.42f});
-  cabin.CameraPosition->SetLocalRotation(FromEuler({8, 0, 0}));
+  cabin.CameraPosition =
+      AddChildAt(*car.Dashboard, "CameraPosition", {-0.13f, 0.07f, -CarInterior::CloseUpDistance});
+  cabin.CameraPosition->SetLocalRotation(FromEuler({3, 13, 0}));
   cabin.DriverFigure = root.AddChild("Driver");
   cabin.DriverFigure->Add<Model>(CarInterior::Driver(design, Rgb(0x2A3048)).Build(),
                                  Materials::Matt(), Inside);
@@ -138,6 +140,22 @@ void AddWheelModels(SceneObject& root, const CarDesign& design, const VehicleCon
   }
 }
 
+std::vector<ModelPart> ClosedCar(const CarDesign& design, Detail detail) {
+  CarBody body(design, detail);
+  CarFittings::AddOutside(design, body, detail);
+  body.Shell.Merge(body.Door);
+  body.Shell.Merge(body.Hood);
+
+  const MeshBuilder wheel = CarFittings::Wheel(design, detail);
+  for (const float side : {-1.0f, 1.0f}) {
+    for (const bool isFront : {false, true}) {
+      body.Shell.Trim.Add(wheel, design.Hub(isFront, side), Quat(), {side, 1, 1});
+    }
+  }
+  return {{body.Shell.Paint.Add(body.Shell.Glass, {}).Build(), Materials::Glossy()},
+          {body.Shell.Trim.Build(), Materials::Matt()}};
+}
+
 }  // namespace
 
 Car BuildCar(SceneObject& root, const CarOrder& order) {
@@ -154,27 +172,17 @@ Car BuildCar(SceneObject& root, const CarOrder& order) {
   CarAppearance& appearance = root.Add<CarAppearance>();
   AddWheelModels(root, design, *car.Controller, appearance);
   appearance.Shadow = BlobShadow::AddTo(root, {design.Width + 0.1f, design.Length});
-  car.Headlights = AddCarLights(root, design, appearance);
+  AddCarLights(root, design, appearance);
   AddCarSounds(root, isPolice);
   return car;
 }
 
-std::vector<ModelPart> ParkedCarParts(CarModel model, Color paint) {
-  CarDesign design = CarDesign::Of(model);
-  design.Paint = paint;
-  CarBody body(design, Detail::Scenery);
-  CarFittings::AddOutside(design, body, Detail::Scenery);
-  body.Shell.Merge(body.Door);
-  body.Shell.Merge(body.Hood);
+std::vector<ModelPart> ParkedCarParts(const CarDesign& design) {
+  return ClosedCar(design, Detail::Scenery);
+}
 
-  const MeshBuilder wheel = CarFittings::Wheel(design, Detail::Scenery);
-  for (const float side : {-1.0f, 1.0f}) {
-    for (const bool isFront : {false, true}) {
-      body.Shell.Trim.Add(wheel, design.Hub(isFront, side), Quat(), {side, 1, 1});
-    }
-  }
-  return {{body.Shell.Paint.Add(body.Shell.Glass, {}).Build(), Materials::Glossy()},
-          {body.Shell.Trim.Build(), Materials::Matt()}};
+std::vector<ModelPart> ShowroomParts(const CarDesign& design) {
+  return ClosedCar(design, Detail::Full);
 }
 
 }  // namespace Kerbside

@@ -6,12 +6,9 @@
 
 namespace Kerbside {
 
-// The flag of the animators of doors, bonnets and headlights.
-constexpr const char* OpenFlag = "Open";
-
 struct CarOrder {
   // The resource path of each model's mass and handling.
-  static constexpr const char* TuningPath = "Kerbside/Cars";
+  static constexpr const char* TuningPath = "cars.json";
 
   CarModel Model = CarModel::Coupe;
   std::optional<Color> Paint;
@@ -26,10 +23,10 @@ struct Car {
   Ref<VehicleController> Controller;
   Ref<Enterable> Cabin;
   std::vector<Ref<SceneObject>> Colliders;
-  // These three have an animator, and the first two a trigger that rays hit.
+  // These two have an animator, and a trigger that rays hit.
   Ref<SceneObject> Door;
   Ref<SceneObject> Hood;
-  Ref<SceneObject> Headlights;
+
   // Of the door, with its Z pointing into the car.
   Ref<SceneObject> Window;
   // Rays reach it only under an open bonnet.
@@ -41,7 +38,8 @@ struct Car {
 // Makes `root` a car that can be driven, with its engine off.
 Car BuildCar(SceneObject& root, const CarOrder& order);
 
-// A closed car in one piece and few triangles, for scenery.
-std::vector<ModelPart> ParkedCarParts(CarModel model, Color paint);
+// A closed car in one piece: in few triangles for scenery, and in all of them for a picture.
+std::vector<ModelPart> ParkedCarParts(const CarDesign& design);
+std::vector<ModelPart> ShowroomParts(const CarDesign& design);
 
 }  // namespace Kerbside

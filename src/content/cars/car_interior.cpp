@@ -27,6 +27,12 @@ void AddSeat(MeshBuilder& cabin, Vec3 hip, float headroom) {
   cabin.Add(back, hip, FromEuler({-10, 0, 0}));
 }
 
+void AddDial(MeshBuilder& cabin, const Face& panel, Vec2 centre) {
+  panel.Disc(cabin.Paint(CarColors::Chrome), centre, 0.056f, 0.003f, 14);
+  panel.Disc(cabin.Paint(Colors::Black).Glow(Rgb(0x16403E)), centre, 0.05f, 0.005f, 14);
+  panel.Stroke(cabin.Glow(Rgb(0xFF8848)), centre, centre + Vec2(-0.032f, -0.02f), 0.005f, 0.007f);
+}
+
 void AddSteeringWheel(MeshBuilder& cabin, Vec3 centre) {
   constexpr int Segments = 10;
   constexpr float Radius = 0.16f;
@@ -45,7 +51,7 @@ void AddSteeringWheel(MeshBuilder& cabin, Vec3 centre) {
 
 }  // namespace
 
-Vec3 KneePanel(const CarDesign& car) { return {Hip(car).x, car.BeltHeight - 0.36f, DashFace(car)}; }
+Vec3 KneePanel(const CarDesign& car) { return {Hip(car).x, car.BeltHeight - 0.31f, DashFace(car)}; }
 
 MeshBuilder Cabin(const CarDesign& car) {
   const float width = 2 * InnerHalfWidth(car) - 0.02f;
@@ -58,7 +64,7 @@ MeshBuilder Cabin(const CarDesign& car) {
 
   MeshBuilder cabin;
   addBlock(cabin.Paint(Rgb(0x2C2A32)), CarDesign::Floor + 0.09f, hip.z - 0.3f, dash);
-  addBlock(cabin.Paint(Rgb(0x55505E)), car.BeltHeight - 0.01f, dash,
+  addBlock(cabin.Paint(Rgb(0x6C6474)), car.BeltHeight - 0.01f, dash,
            car.Axle(true) - car.ArchRadius());
   // The shelves, which also roof the wheels over.
   for (const Vec2& z : {Vec2(dash, car.Cowl), Vec2(car.CabinBack, hip.z - 0.3f)}) {
@@ -70,10 +76,16 @@ MeshBuilder Cabin(const CarDesign& car) {
 
   const Face panel{{hip.x, dash}, {0, -1}};
   for (const float side : {-1.0f, 1.0f}) {
-    panel.Disc(cabin.Paint(Colors::Black).Glow(Rgb(0x3A8A80)),
-               {side * 0.085f, car.BeltHeight - 0.08f}, 0.05f, 0.005f, 10);
+    AddDial(cabin, panel, {side * 0.085f, car.BeltHeight - 0.09f});
     AddSeat(cabin, {side * hip.x, hip.y, hip.z}, car.RoofHeight - hip.y);
   }
+  // The radio, and the lid of the glove box.
+  panel.Ledge(cabin.Paint(CarColors::Rubber),
+              Around({-hip.x, car.BeltHeight - 0.16f}, {0.2f, 0.16f}), 0.02f);
+  panel.Panel(cabin.Glow(Rgb(0xC88838)), Around({-hip.x, car.BeltHeight - 0.13f}, {0.14f, 0.03f}),
+              0.022f);
+  panel.Ledge(cabin.Paint(Rgb(0x6A6474)),
+              Around({-2 * hip.x, car.BeltHeight - 0.22f}, {0.38f, 0.18f}), 0.01f);
   AddSteeringWheel(cabin, {hip.x, car.BeltHeight + 0.02f, dash - 0.17f});
   return cabin;
 }

@@ -12,6 +12,8 @@ MeshBuilder Cabin(const CarDesign& car);
 MeshBuilder Driver(const CarDesign& car, Color clothes);
 // The middle of the panel under the steering wheel, which faces backwards.
 Vec3 KneePanel(const CarDesign& car);
+// Metres from there to where a camera has it in view.
+constexpr float CloseUpDistance = 0.58f;
 
 // All but the battery.
 MeshBuilder EngineBay(const CarDesign& car);

@@ -1,9 +1,11 @@
 #include "content/cars/car_lights.h"
 
 #include "content/art/materials.h"
-#include "content/cars/car_builder.h"
+
 #include "content/cars/car_fittings.h"
-#include "engine/tween/animator.h"
+#include "engine/scene/scene_object.h"
+#include "gameplay/tags.h"
+#include "gameplay/world/headlight_controller.h"
 
 namespace Kerbside {
 namespace {
@@ -48,7 +50,7 @@ void AddLightBar(SceneObject& root, const CarDesign& design, SceneObject& ground
 
 }  // namespace
 
-SceneObject& AddCarLights(SceneObject& root, const CarDesign& design, CarAppearance& appearance) {
+void AddCarLights(SceneObject& root, const CarDesign& design, CarAppearance& appearance) {
   SceneObject& ground = appearance.Shadow->Object();
   appearance.BrakeLights = AddLamps(root.AddChild("BrakeLights"), CarFittings::BrakeLamps(design));
   appearance.ReverseLights =
@@ -63,7 +65,7 @@ SceneObject& AddCarLights(SceneObject& root, const CarDesign& design, CarAppeara
                                                  lamps->SetEnabled(share > 0.5f);
                                                  pool->SetEnabled(share > 0.5f);
                                                }});
-  return headlights;
+  headlights.Add<HeadlightController>();
 }
 
 }  // namespace Kerbside

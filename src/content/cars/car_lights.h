@@ -5,8 +5,7 @@
 
 namespace Kerbside {
 
-// All of a car's lamps, with a police car's flashing bar. Returns the object whose animator
-// switches the headlights. `appearance` must have its shadow.
-SceneObject& AddCarLights(SceneObject& root, const CarDesign& design, CarAppearance& appearance);
+// All of a car's lamps, with a police car's flashing bar.  `appearance` must have its shadow.
+void AddCarLights(SceneObject& root, const CarDesign& design, CarAppearance& appearance);
 
 }  // namespace Kerbside

@@ -100,19 +100,22 @@ std::shared_ptr<const RoadNetwork> Roads() {
   return roads;
 }
 
-Pose ParkedAt(const Address& address) {
+bool Exists(const Address& address) {
   const auto& [column, row, side] = address;
-  if (std::min(column, row) < 0 || std::max(column, row) >= Squares ||
-      (side == Side::West && JoinsWest(column, row)) ||
-      (side == Side::East && JoinsWest(column + 1, row))) {
-    throw std::out_of_range("The city has no street at that address.");
-  }
+  if (std::min(column, row) < 0 || std::max(column, row) >= Squares) return false;
+  return !(side == Side::West && JoinsWest(column, row)) &&
+         !(side == Side::East && JoinsWest(column + 1, row));
+}
+
+Pose ParkedAt(const Address& address) {
+  if (!Exists(address)) throw std::out_of_range("The city has no street at that address.");
+  const auto& [column, row, side] = address;
   const Face kerb = Face::Of(KerbOf(column, row), side);
   return ParkedAt(kerb, kerb.Length / 2);
 }
 
 Pose ParkedAt(const Face& kerb, float along) {
-  return {kerb.At(along, 0, ParkingWidth / 2 + 0.1f), Facing(AtHeight(-kerb.Along(), 0))};
+  return {kerb.At(along, 0, HalfRoad - ParkedOffCentre), Facing(AtHeight(-kerb.Along(), 0))};
 }
 
 bool IsKeptFree(Vec2 place) {

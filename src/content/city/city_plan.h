@@ -48,6 +48,8 @@ namespace CityPlan {
 constexpr int Squares = 6;  // each way
 constexpr float RoadWidth = 13;
 constexpr float ParkingWidth = 2.4f;  // of that, on each side
+// From the middle of the road to that of a parked car.
+constexpr float ParkedOffCentre = (RoadWidth - ParkingWidth) / 2 - 0.1f;
 constexpr float PavementWidth = 4.5f;
 constexpr float KerbHeight = 0.12f;
 // Along a kerb, on either side of an address.
@@ -61,8 +63,9 @@ std::vector<Rect> Stretches();
 std::vector<Rect> Junctions();
 std::shared_ptr<const RoadNetwork> Roads();
 
-// Of a car that is parked there, with the kerb on its right. Throws std::out_of_range where there
-// is no such street.
+bool Exists(const Address& address);
+// Of a car that is parked there, with the kerb on its right. Throws std::out_of_range for an
+// address that does not exist.
 Pose ParkedAt(const Address& address);
 // The same at any distance along a kerb.
 Pose ParkedAt(const Face& kerb, float along);

@@ -8,6 +8,7 @@
 #include "engine/physics/queries.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/theme.h"
+#include "gameplay/world/garage_door.h"
 
 namespace Kerbside {
 namespace {
@@ -58,14 +59,14 @@ void AddWalls(Site& site, const Rect& area) {
 
 void AddWorkshop(Site& site, const Rect& room) {
   MeshBuilder inside;
-  inside.Paint(Rgb(0x8890A0)).Floor(room.Grown(WallThickness), Ground, 2.5f);
+  inside.Paint(Rgb(0x5C6470)).Floor(room.Grown(WallThickness), Ground, 2.5f);
   inside.Paint(Rgb(0x606478)).Box(AtHeight(room.Centre(), Ceiling), AtHeight(room.Size(), 0.1f));
   for (const Side side : {Side::East, Side::North, Side::West}) {
     const Face wall = Face::Of(room, side).Reversed();
     for (float piece = 0; piece < 5; ++piece) {
       const Vec2 along = Vec2(piece, piece + 1) * wall.Length / 5.0f;
       wall.Panel(inside.Paint(Cladding), {{along.x, 0}, {along.y, 1.5f}});
-      wall.Panel(inside.Paint(Rgb(0xD8D4D0)), {{along.x, 1.5f}, {along.y, Ceiling}});
+      wall.Panel(inside.Paint(Rgb(0x9CA49C)), {{along.x, 1.5f}, {along.y, Ceiling}});
     }
     site.Wall(wall.Ground({0, wall.Length}, {-WallThickness, 0}), Height);
 
@@ -94,9 +95,25 @@ void AddWorkshop(Site& site, const Rect& room) {
   site.Draw(inside, Range::Middle);
 }
 
+// The door is solid only while it is shut with nothing in its way. Coming down on a car, it would
+// press that through the ground.
+class SolidWhenShut final : public Component {
+  void OnPhysicsStep() override {
+    Collider& collider = *Object().Find<Collider>();
+    if (Object().LocalPosition().y > 0.02f) return collider.SetEnabled(false);
+    if (collider.IsEnabled()) return;
+    const auto isCrossed = [&](float side) {
+      const Ray across{Object().Position() + Vec3(side * (Opening.x / 2 - 0.01f), 0.55f, 0),
+                       Axis::Right * -side};
+      return Physics::CastRay(across, Opening.x - 0.1f, {.Sees = Sees::Solids}).has_value();
+    };
+    collider.SetEnabled(!isCrossed(-1) && !isCrossed(1));
+  }
+};
+
 // The doorway is scaled, so that the small way that its script moves the door is the whole opening.
 SceneObject& AddDoorway(const Face& front, float behind) {
-  constexpr float Scale = Opening.y / 0.3f;
+  constexpr float Scale = Opening.y / GarageDoor::OpenHeight;
   SceneObject& doorway = SceneObject::Create("GarageDoor");
   doorway.SetPosition(front.At(front.Length / 2, 0, -WallThickness / 2));
   doorway.SetLocalScale(Vec3(Scale));
@@ -116,6 +133,7 @@ SceneObject& AddDoorway(const Face& front, float behind) {
   door.SetLocalScale(Vec3(1 / Scale));
   door.Add<Model>(slats.Build(), Materials::Matt(), ModelSettings{.DrawDistance = 190});
   door.Add<Collider>(BoxShape{{0, Opening.y / 2, 0}, {Opening, 0.3f}});
+  door.Add<SolidWhenShut>();
   return doorway;
 }
 

@@ -6,8 +6,8 @@ namespace Kerbside {
 
 // The player's workshop.
 struct Garage {
-  // A trigger over the workshop and the way to it. Its first child is the door, which is shut at a
-  // local height of 0 and fully open at 0.3.
+  // A trigger over the workshop and the way to it. Its first child is the door, for a GarageDoor
+  // to move.
   Ref<SceneObject> Doorway;
   // A trigger in the middle of the workshop's floor.
   Ref<SceneObject> Bay;

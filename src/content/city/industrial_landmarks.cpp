@@ -28,7 +28,7 @@ void AddChimney(Site& site, Vec2 place, float height) {
   MeshBuilder glow;
   AddHalo(glow.Paint(Rgb(0xFF6020)), AtHeight(place, height + 1), 12);
   site.Draw(glow, Range::Far, Materials::Halo());
-  site.Wall(Around(place, Vec2(4.6f)), height);
+  site.Column(place, 2.6f, height);
 }
 
 void AddSilo(Site& site, Vec2 place, float radius, float height) {
@@ -39,8 +39,7 @@ void AddSilo(Site& site, Vec2 place, float radius, float height) {
       .Cylinder(AtHeight(place, height), AtHeight(place, height + radius / 2), radius * 1.04f, 0.4f,
                 12);
   site.Draw(silo.ShadeBelow(0, height, 0.25f), Range::Far);
-  site.Wall(Around(place, Vec2(1.9f, 1.1f) * radius), height);
-  site.Wall(Around(place, Vec2(1.1f, 1.9f) * radius), height);
+  site.Column(place, radius, height);
   site.Chart(Around(place, Vec2(1.7f * radius)), MapColors::Landmark);
 }
 

@@ -24,8 +24,7 @@ void AddFountain(Site& site, Vec2 place) {
       .Ball(at(5.6f), {0.75f, 0.4f, 0.75f}, 6);
   site.Draw(fountain, Range::Middle);
   site.Light(at(4), Spray * 0.7f, 12);
-  site.Obstruct(Around(place, {8.8f, 4.6f}));
-  site.Obstruct(Around(place, {4.6f, 8.8f}));
+  site.Column(place, 4.6f, 3, ClutterLayer);
   site.Chart(Around(place, Vec2(7)), MapColors::Water);
 }
 

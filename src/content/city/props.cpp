@@ -99,8 +99,9 @@ std::vector<Prop> ParkedCars() {
       {CarModel::Pickup, Rgb(0x587468)}};
   std::vector<Prop> cars;
   for (const auto& [model, paint] : Fleet) {
-    const CarDesign design = CarDesign::Of(model);
-    Prop& car = cars.emplace_back(ParkedCarParts(model, paint), Range::Near,
+    CarDesign design = CarDesign::Of(model);
+    design.Paint = paint;
+    Prop& car = cars.emplace_back(ParkedCarParts(design), Range::Near,
                                   Hurdle({design.Width, design.Length}));
     MeshBuilder shade;
     shade.Paint(Rgb(0x000000, 0.5f))

@@ -10,6 +10,8 @@ namespace Kerbside {
 namespace {
 
 constexpr int MapSide = 640;  // pixels
+// Solids reach this far below the ground, so that the shortest way out is never downwards.
+constexpr float Footing = 2;
 
 ModelSettings SettingsFor(Range range, bool castsShadow) {
   constexpr float Distances[] = {85, 190, std::numeric_limits<float>::infinity()};
@@ -19,7 +21,6 @@ ModelSettings SettingsFor(Range range, bool castsShadow) {
 }
 
 BoxShape BoxOn(const Rect& area, float height) {
-  constexpr float Footing = 2;  // so that the shortest way out is never downwards
   return {AtHeight(area.Centre(), (height - Footing) / 2), AtHeight(area.Size(), height + Footing)};
 }
 
@@ -60,6 +61,17 @@ void Site::Light(Vec3 position, Color light, float range) {
 
 void Site::Wall(const Rect& area, float height) {
   AddObject().Add<Collider>(BoxOn(area, height), ColliderKind::Static);
+}
+
+void Site::Column(Vec2 place, float radius, float height, int layer) {
+  HullShape hull;
+  for (float degrees = 0; degrees < 360; degrees += 30) {
+    const Vec3 rim = FromEuler({0, degrees, 0}) * Axis::Forward * radius;
+    hull.Points.insert(hull.Points.end(), {rim - Axis::Up * Footing, rim + Axis::Up * height});
+  }
+  SceneObject& object = AddObject(layer);
+  object.SetPosition(AtHeight(place, 0));
+  object.Add<Collider>(hull, ColliderKind::Static);
 }
 
 void Site::House(const Rect& area, float height) {

@@ -47,6 +47,8 @@ class Site {
 
   // A solid from the ground up.
   void Wall(const Rect& area, float height);
+  // A round one.
+  void Column(Vec2 place, float radius, float height, int layer = 0);
   // One that hides what is behind it.
   void House(const Rect& area, float height);
   // A low one, which the camera may look over.

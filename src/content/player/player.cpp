@@ -29,7 +29,7 @@ PlayerRig BuildPlayer(const City& city) {
   SceneObject& player = SceneObject::Create(PlayerName);
   SceneObject& head = player.AddChild("PlayerCamera");
   head.SetLocalPosition({0, EyeHeight, 0});
-  head.Turn({7, 0, 0});
+
   player.Add<Character>();
   player.Add<FirstPersonWalker>().Head = head;
 
@@ -40,8 +40,7 @@ PlayerRig BuildPlayer(const City& city) {
   person.CarView = chase.Add<ChaseCamera>();
   person.CarView->Walls = WallLayers;
 
-  // Behind the level's own screens.
-  const UiBuilder screen = UiBuilder::NewScreen("PlayerScreen", -1);
+  const UiBuilder screen = UiBuilder::NewScreen("PlayerScreen", ScreenOrder::Player);
   PlayerRig rig{.Person = person,
                 .Eyes = AddCityCamera(head, 0.12f),
                 .CarCamera = AddCityCamera(chase, 0.25f),

@@ -1,19 +1,27 @@
+#include "content/jobs/job_game.h"
 #include "content/levels.h"
+#include "content/player/player.h"
 #include "content/scenes/kit_scenes.h"
-#include "content/scenes/plain_level.h"
-#include "content/screens/level_screens.h"
 #include "engine/ui/icons.h"
 #include "gamekit/game_manager.h"
-#include "gamekit/level/game_controller.h"
 
 namespace Kerbside {
 namespace {
 
 // One objective and no timer, since a job brings its own.
-LevelData DescribeLevel(const char* name) {
-  return {.LevelName = name,
-          .LevelObject = SceneObject::Create(name),
-          .Objectives = {{.Instruction = "Bring the car to the garage."}}};
+LevelData DescribeLevel(const LevelPlan& plan, SceneObject& ownCar) {
+  SceneObject& level = SceneObject::Create(plan.Name);
+  const auto addSpawnPoint = [&](const char* name, const Pose& pose) -> SceneObject& {
+    SceneObject& point = level.AddChild(name);
+    point.SetPose(pose.Position, pose.Rotation);
+    return point;
+  };
+  const Pose parked = CityPlan::ParkedAt(plan.Start);
+  return {.LevelName = plan.Name,
+          .LevelObject = level,
+          .PrimaryPlayer = {.SpawnPoint = addSpawnPoint("PlayerSpawn", PlayerRig::Beside(parked))},
+          .Items = {{ownCar, addSpawnPoint("CarSpawn", parked)}},
+          .Objectives = {{.Instruction = "Wait for a job offer."}}};
 }
 
 }  // namespace
@@ -27,18 +35,16 @@ void BuildGamePlayScene() {
   flow.EnableLoadingScreen = true;
   flow.GameWinDelay = flow.GameLooseDelay = 1;
   flow.EnableReason = true;
-  flow.Reasons = {{{.Icon = Icons::Timer}, "The job fell through."}};
+  flow.Reasons = {{{.Icon = Icons::Timer}, "You ran out of time."}};
 
-  for (const char* name : LevelNames) flow.Levels.push_back(DescribeLevel(name));
-  flow.SurvivalLevel = DescribeLevel("Survival");
+  SceneObject& ownCar = AddJobGame(flow);
+  for (const LevelPlan& plan : LevelPlans) flow.Levels.push_back(DescribeLevel(plan, ownCar));
+  flow.SurvivalLevel = DescribeLevel(SurvivalPlan, ownCar);
   flow.SurvivalLevel.LevelBrief =
       "Stay out on the streets until the three minutes are up, or finish a job before then.";
   flow.SurvivalLevel.EnableTimer = true;
   flow.SurvivalLevel.Minutes = 3;
   flow.EnableSurvivalBriefing = true;
-
-  AddPlainLevel(flow);
-  AddLevelScreens(flow);
 }
 
 }  // namespace Kerbside

@@ -17,11 +17,11 @@ void BuildLevelSelectionScene() {
   const UiBuilder grid =
       panel.AddGrid("Levels", {128, 120}, 20).At(Anchor::Top, {0, -32}, {720, 260});
   selection.LevelsPanel = grid.Object();
-  for (int index = 0; index < std::ssize(LevelNames); ++index) {
+  for (int index = 0; index < std::ssize(LevelPlans); ++index) {
     const Built<Button> button = grid.AddButton("Level", "");
     button.Object().FindInChildren<Label>()->Style = {.Size = 52, .Weight = FontWeight::Black};
     button->OnClick.Wire(selection, [index](Selection& it) { it.SetSelectedLevel(index); });
-    selection.LevelInfo.push_back(Format("Level {0}: {1}", index + 1, LevelNames[index]));
+    selection.LevelInfo.push_back(Format("Level {0}: {1}", index + 1, LevelPlans[index].Name));
   }
 
   constexpr float Reach = 6;

@@ -3,9 +3,11 @@
 #include "content/screens/screen_parts.h"
 #include "content/screens/settings_panel.h"
 #include "engine/core/application.h"
-#include "engine/ui/spinner.h"
+
 #include "gamekit/screens/game_settings.h"
 #include "gamekit/screens/main_menu.h"
+#include "gameplay/ads/screen_ads.h"
+#include "gameplay/ui/loading_indicators.h"
 #include "packages/touch/key_shortcut.h"
 
 namespace Kerbside {
@@ -81,6 +83,8 @@ void AddTools(const UiBuilder& home, const UiBuilder& questions, Menu& menu) {
                       {menu, &Menu::CloseSettingsScreen});
   // Active while the kept panel is open in this scene.
   menu.SettingsScreen = home.Object().AddChild("SettingsScreen");
+  menu.SettingsScreen->SetActive(false);
+  menu.SettingsScreen->Add<DisableSpotLightVideo>();
 
   MainMenu_UI& ui = menu.MainMenuUI;
   ui.Share = add("Share", "Share", Icons::Share, &Menu::ShareGame).Object();
@@ -130,6 +134,7 @@ void AddModeSelection(const UiBuilder& screen, SceneObject& home, Menu& menu) {
   const UiBuilder modes = screen.AddGroup("ModeSelection");
   modes.Object().SetActive(false);
   menu.ModeSelection = modes.Object();
+  modes.Object().Add<MainMenuAds>();
   AddScreenTitle(modes, "Choose a mode");
   const UiBuilder row = modes.AddRow("Modes", 32).At(Anchor::Centre, {0, 10}, {800, 330});
 
@@ -161,9 +166,11 @@ void AddCover(const UiBuilder& screen, Menu& menu) {
   cover.Object().SetActive(false);
   menu.CustomLoadingHere = cover.Object();
   AddBackdrop(cover);
-  WaitingCard::AddTo(cover, "Asking around for work…")
-      .Indicator.Add<Spinner>("Spinner", Theme::Accent)
-      .Sized({56, 56});
+  LoadingBarManager& bar = cover.Object().Add<LoadingBarManager>();
+  bar.loadingTime = menu.OfflOadingTime - 0.2f;  // full just before the cover goes
+  bar.loadingBarFill = WaitingCard::AddTo(cover, "Asking around for work…")
+                           .Indicator.AddProgressBar("Bar")
+                           .Stretched({.Top = 21, .Bottom = 21});
 }
 
 }  // namespace

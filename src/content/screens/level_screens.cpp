@@ -4,6 +4,8 @@
 #include "content/screens/screen_parts.h"
 #include "content/screens/settings_panel.h"
 #include "gamekit/level/game_controller.h"
+#include "gameplay/ads/screen_ads.h"
+#include "gameplay/ui/screen_companions.h"
 #include "packages/touch/key_shortcut.h"
 
 namespace Kerbside {
@@ -30,9 +32,6 @@ struct Choices {
 
 void AddHud(const UiBuilder& hud, Flow& flow) {
   GamePlayUI& ui = flow.Interface;
-  ui.ObjectiveText =
-      AddChip(hud, "Objective", Icons::Flag, {.Size = 22, .Weight = FontWeight::Medium})
-          .At(Anchor::TopLeft, {ScreenMargin, -92}, {400, 56});
   ui.TimerText = AddChip(hud, "Timer", Icons::Timer, {.Size = 32, .Weight = FontWeight::Bold})
                      .At(Anchor::Top, {0, -76}, {164, 56});
   ui.GameTimer = ui.TimerText->Object().Parent();
@@ -116,11 +115,18 @@ void AddRewards(const UiBuilder& screen, Flow& flow) {
           .Stretched({.Right = Theme::Padding})};
 }
 
+}  // namespace
+
+Built<Label> AddObjectiveChip(const UiBuilder& objectiveBar, std::string name) {
+  return AddChip(objectiveBar, std::move(name), Icons::Flag,
+                 {.Size = 20, .Weight = FontWeight::Medium, .LineHeight = 1.15f})
+      .At(Anchor::TopLeft, {ScreenMargin, -92}, {352, 60});
+}
+
 // With no scrim, since the level goes on behind it.
-void AddRemoveAdsOffer(const UiBuilder& screen, Flow& flow) {
+Button& AddRemoveAdsOffer(const UiBuilder& screen) {
   const UiBuilder panel = screen.AddPanel("RemoveAdsOffer").At(Anchor::Top, {0, -160}, {560, 120});
   panel.Object().SetActive(false);
-  flow.RemoveAdsPanal = panel.Object();
   panel.AddPicture("Icon", {.Icon = Icons::Block}, Theme::Accent)
       .At(Anchor::Left, {28, 0}, {52, 52});
   panel.AddLabel("Title", "Tired of ad breaks?", Theme::Aligned(Theme::Action, Anchor::Left))
@@ -129,17 +135,17 @@ void AddRemoveAdsOffer(const UiBuilder& screen, Flow& flow) {
       .AddLabel("Text", "One purchase removes them for good.",
                 {.Size = 20, .Alignment = Anchor::Left}, Theme::MutedInk)
       .At(Anchor::Left, {100, -18}, {350, 32});
-  panel.AddIconButton("CloseOffer", Icons::Close)
-      .At(Anchor::Right, {-28, 0})
-      ->OnClick.Wire(flow, &Flow::CloseRemoveAds);
+  return *panel.AddIconButton("CloseOffer", Icons::Close).At(Anchor::Right, {-28, 0});
 }
 
-}  // namespace
-
-void AddLevelScreens(Flow& flow) {
+UiBuilder AddLevelScreens(Flow& flow) {
   const UiBuilder hud = UiBuilder::NewScreen("Hud");
   AddHud(hud, flow);
-  AddRemoveAdsOffer(hud, flow);
+  const UiBuilder objectiveBar = hud.AddGroup("ObjectiveBar");
+  flow.Interface.ObjectiveText = AddObjectiveChip(objectiveBar, "Objective");
+  Button& closeOffer = AddRemoveAdsOffer(hud);
+  closeOffer.OnClick.Wire(flow, &Flow::CloseRemoveAds);
+  flow.RemoveAdsPanal = closeOffer.Object().Parent();
 
   const UiBuilder panels = UiBuilder::NewScreen("Panels", ScreenOrder::Panels);
   GamePlayUI& ui = flow.Interface;
@@ -151,11 +157,19 @@ void AddLevelScreens(Flow& flow) {
       AddWinPanel(panels, flow, "GameComplete", "Game complete", Icons::Trophy, "Continue");
   // Last, because survival shows GameComplete at the end of a lost game too.
   AddLossPanel(panels, flow);
+  ui.LevelComplete->Add<AdsCaller>();
+  for (const Ref<SceneObject>& panel : {ui.PauseScreen, ui.GameComplete, ui.LevelFailed})
+    panel->Add<AdsSetting>();
+  for (const Ref<SceneObject>& panel : {ui.LevelComplete, ui.GameComplete, ui.LevelFailed}) {
+    panel->Add<Objectivebardisable>().ObjectiveBar = objectiveBar.Object();
+  }
 
   // The cash stays in plain view, for the doubled reward to be seen arriving.
   const UiBuilder front = UiBuilder::NewScreen("OverPanels", ScreenOrder::OverPanels);
   ui.CashText = flow.ToatalCoinstText = AddCashChip(front, Icons::Cash);
+  front.Object().Add<UpdateCash>().Cash = ui.CashText;
   AddRewards(front, flow);
+  return objectiveBar;
 }
 
 }  // namespace Kerbside

@@ -1,11 +1,17 @@
 #pragma once
 
+#include "engine/ui/ui_builder.h"
+
 namespace Kerbside {
 
 class TRN_GameController;
 
-// Builds what the level flow shows over a level, and wires it up both ways: objective, timer, cash,
-// and the pause, briefing, end and remove-ads panels.
-void AddLevelScreens(TRN_GameController& flow);
+// The kit's part of the HUD, and its pause, briefing and end panels, wired to `flow`. Returns the
+// objective bar.
+UiBuilder AddLevelScreens(TRN_GameController& flow);
+
+Built<Label> AddObjectiveChip(const UiBuilder& objectiveBar, std::string name);
+// It starts hidden. Returns its close button, which is a child of it.
+Button& AddRemoveAdsOffer(const UiBuilder& screen);
 
 }  // namespace Kerbside

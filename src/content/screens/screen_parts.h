@@ -11,6 +11,9 @@ namespace Kerbside {
 
 // The game's own canvases.
 namespace ScreenOrder {
+constexpr int Player = -2;
+constexpr int Tutorial = -1;  // the pause button, at 0, stays within reach
+constexpr int Offer = 1;
 constexpr int Panels = 10;
 constexpr int OverPanels = 20;
 constexpr int Settings = 50;

@@ -3,6 +3,8 @@
 #include "content/screens/screen_parts.h"
 #include "gamekit/audio/kit_audio.h"
 #include "gamekit/screens/game_settings.h"
+#include "gameplay/ads/screen_ads.h"
+#include "gameplay/ui/saved_settings.h"
 #include "packages/touch/key_shortcut.h"
 
 namespace Kerbside {
@@ -36,15 +38,12 @@ Ref<Slider> AddVolume(const UiBuilder& column, const char* caption,
   return slider;
 }
 
-// The chosen one is locked, so that one always is.
-void MakeExclusive(const std::vector<Ref<Toggle>>& toggles) {
-  for (const Ref<Toggle>& chosen : toggles) {
-    chosen->OnChanged.Wire([toggles, chosen](bool isOn) {
-      chosen->IsInteractable = !isOn;
-      if (!isOn) return;
-      for (const Ref<Toggle>& toggle : toggles) toggle->SetOn(toggle == chosen);
-    });
-  }
+void AddSavedValues(SceneObject& panel, const TRN_GameSettings& settings) {
+  SettingToggleHandler& toggles = panel.Parent()->Add<SettingToggleHandler>();
+  (toggles.t1 = settings.low)->OnChanged.Wire(toggles, &SettingToggleHandler::Set1);
+  (toggles.t2 = settings.Med)->OnChanged.Wire(toggles, &SettingToggleHandler::Set2);
+  (toggles.t3 = settings.Hig)->OnChanged.Wire(toggles, &SettingToggleHandler::Set3);
+  panel.Add<SetValuefromSaveData>().SettingToggle = toggles;
 }
 
 }  // namespace
@@ -64,7 +63,8 @@ void BuildSettingsPanel() {
   settings.low = qualities.AddChoice("Low", "Low").Sized({104, 0});
   settings.Med = qualities.AddChoice("Medium", "Medium").Sized({132, 0});
   settings.Hig = qualities.AddChoice("High", "High").Sized({104, 0});
-  MakeExclusive({settings.low, settings.Med, settings.Hig});
+  AddSavedValues(panel, settings);
+  panel.Add<AdsSetting>();
 
   const Built<StackList> buttons = column.AddRow("Buttons").Sized({0, Theme::ControlHeight + 20});
   buttons->Alignment = Anchor::Bottom;

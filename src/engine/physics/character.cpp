@@ -10,6 +10,7 @@ namespace {
 
 constexpr float StepSeconds = Clock::PhysicsStep;
 constexpr QueryFilter Solids{.Layers = AllLayers, .Sees = Sees::Solids};
+constexpr QueryFilter Obstacles{.Layers = AllLayers, .Sees = Sees::Obstacles};
 // Less than its radius in a step, so that it cannot pass the middle of even the thinnest wall.
 constexpr float FastestWalk = 0.75f * Character::Radius / StepSeconds;
 constexpr float FastestFall = 50;
@@ -21,9 +22,9 @@ CapsuleShape Trunk(Vec3 feet) {
 }
 
 // Several times, since in a corner the way out of one wall leads into the other.
-Vec3 OutOfWalls(Vec3 feet) {
+Vec3 OutOf(const QueryFilter& things, Vec3 feet) {
   for (int attempt = 0; attempt < 4; ++attempt) {
-    const std::optional<Vec3> way = Physics::WayOut(Trunk(feet), Solids);
+    const std::optional<Vec3> way = Physics::WayOut(Trunk(feet), things);
     if (!way) break;
     feet += Vec3(way->x, 0, way->z);
   }
@@ -44,7 +45,11 @@ void Character::OnDisable() { PhysicsWorld::Remove(*this); }
 
 void Character::Step() {
   const Vec3 stride = Sane::UpTo({Walk.x, 0, Walk.y}, FastestWalk) * StepSeconds;
-  Vec3 feet = OutOfWalls(_pose.Latest().Position + stride);
+  // Walls have the last word: between one and a car, it is the car that it ends up in.
+  const Vec3 before = _pose.Latest().Position;
+  const Vec3 pushed =
+      before + Sane::UpTo(OutOf(Solids, before + stride) - before, FastestWalk * StepSeconds);
+  Vec3 feet = OutOf(Obstacles, pushed);
   feet.y = HeightAfterStep(feet);
   if (Sane::IsPlace(feet)) _pose.Advance(Object(), {feet, _pose.Latest().Rotation});
 }

@@ -21,8 +21,6 @@ class Character final : public Component {
   // Metres a second along X and Z, until it is changed.
   Vec2 Walk;
 
-  bool IsGrounded() const { return _isGrounded; }
-
  private:
   friend class PhysicsWorld;
 

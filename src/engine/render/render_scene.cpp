@@ -103,12 +103,17 @@ void RenderScene::CollectVisible(const Camera& camera, std::vector<DrawItem>& it
     items.push_back({&mesh, &emitter->Settings.Look, nullptr, mesh.Extent().DistanceTo(eye)});
   }
 
+  _materials.clear();
+  for (DrawItem& item : items) {
+    item.MaterialNumber = std::ranges::find(_materials, item.Surface) - _materials.begin();
+    if (item.MaterialNumber == std::ssize(_materials)) _materials.push_back(item.Surface);
+  }
   std::ranges::sort(items, {}, [](const DrawItem& item) {
     const Blend blend = item.Surface->Blending;
     const float rank = blend == Blend::Opaque        ? BandOf(item.Distance)
                        : blend == Blend::Transparent ? -item.Distance
                                                      : 0;
-    return std::tuple(blend, rank, item.Surface, item.Distance);
+    return std::tuple(blend, rank, item.MaterialNumber, item.Distance);
   });
 }
 

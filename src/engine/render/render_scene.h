@@ -21,6 +21,8 @@ struct DrawItem {
   const Mat4* Matrix;  // null for a mesh in world space
   float Distance;
   Vec3 LampLight;  // what has not been baked into it
+  // The same for all items of one material. Unlike its address, it is also the same on every run.
+  ptrdiff_t MaterialNumber = 0;
 };
 
 enum class Casters { Static, Moving };
@@ -82,6 +84,7 @@ class RenderScene : public Facility<RenderScene> {
       _lists;
   std::vector<Model*> _staticModels;
   std::vector<Camera*> _camerasInOrder;
+  std::vector<const Material*> _materials;
   Horizon _horizon;
   std::optional<LampLight> _lampLight;
   std::deque<StaticBatch> _batches;

@@ -10,7 +10,7 @@ namespace {
 constexpr float PinSize = 30;
 constexpr Vec2 DistanceSize{58, 22};
 // A marker as near as this is the car that the player sits in or stands at.
-constexpr float Underfoot = 3;
+constexpr float Underfoot = 7;
 
 float HeadingOf(const Transform& object) { return ToEuler(object.Rotation()).y; }
 

@@ -29,7 +29,6 @@ class HudNavigation final : public UiElement {
   // Metres from the middle to the rim.
   float Range = 95;
 
-  Ref<Camera> PlayerCamera() const { return _camera; }
   void ChangePlayerCamera(Ref<Camera> camera) { _camera = std::move(camera); }
 
   void Paint(DrawList& list, const Placement& placement) override;

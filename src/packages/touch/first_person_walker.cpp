@@ -6,6 +6,9 @@
 
 namespace Kerbside {
 
+// Whoever starts to walk looks ahead, and a little down.
+void FirstPersonWalker::OnEnable() { Head->SetLocalRotation(FromEuler({7, 0, 0})); }
+
 void FirstPersonWalker::OnFrame() {
   Look(TouchControl::AxesOf(LookControl) * Clock::RealDelta() * LookRate);
 

@@ -19,6 +19,7 @@ class FirstPersonWalker final : public Component {
   Ref<SceneObject> Head;
 
  private:
+  void OnEnable() override;
   void OnFrame() override;
   void OnDisable() override;
 

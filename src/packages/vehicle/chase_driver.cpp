@@ -3,37 +3,6 @@
 #include "engine/scripting.h"
 
 namespace Kerbside {
-namespace {
-
-// Metres.
-constexpr float FarthestSight = 45;
-constexpr float Gap = 6.5f;  // from middle to middle
-// Metres a second, and each second.
-constexpr float CornerSpeed = 11;
-constexpr float Slowing = 8;
-
-// The fastest it can go and still be down to `speed` within `distance`.
-float SpeedToReach(float speed, float distance) {
-  return std::sqrt(speed * speed + 2 * Slowing * std::max(distance, 0.0f));
-}
-
-// For something as wide as a car.
-bool IsClear(Vec2 from, Vec2 to, LayerMask layers) {
-  constexpr float HalfWidth = 1;
-  const Ray run{AtHeight(from, HalfWidth + 0.4f), AtHeight(glm::normalize(to - from), 0)};
-  return !Physics::CastSphere(run, HalfWidth, glm::distance(from, to), {layers, Sees::Obstacles});
-}
-
-// Radians to the right.
-float AngleBetween(Vec2 from, Vec2 to) {
-  return std::atan2(from.y * to.x - from.x * to.y, glm::dot(from, to));
-}
-
-Vec2 Turned(Vec2 way, float radians) {
-  return way * std::cos(radians) + Vec2(way.y, -way.x) * std::sin(radians);
-}
-
-}  // namespace
 
 void ChaseDriver::OnCreate() { _car = Object().Find<VehicleController>(); }
 
@@ -42,145 +11,31 @@ void ChaseDriver::OnDisable() {
 }
 
 void ChaseDriver::OnPhysicsStep() {
+  constexpr float Gap = 6.5f;  // metres from middle to middle
   if (!Target) return OnDisable();
-  // Looking costs, and so is done only now and then.
-  constexpr int StepsBetweenLooks = 5;
-  const bool isLooking = _steps++ % StepsBetweenLooks == 0;
-  const Vec2 here = OnGround(Object().Position());
-  const Vec2 goal = OnGround(Target->Object().Position());
-  if (isLooking) LookAround(here, goal);
-  PlanRoute(here, goal);
-  const Vec2 way = PointAhead() - here;
-  if (isLooking) _swerve = SwerveFrom(here, way);
-  const float bearing = AngleBetween(OnGround(Object().Forward()), Turned(way, _swerve));
-  // The further it has to turn, the slower.
-  const float forBearing = CornerSpeed * 0.6f / std::max(std::abs(bearing), 0.05f) + 3;
-  const float wanted = std::min({SpeedForBends(), SpeedForCars(), forBearing});
-  const float lack = wanted - _car->Speed();
-
-  DriveInput input{.Steer = std::clamp(bearing * 2.2f, -1.0f, 1.0f)};
-  if (wanted > 1) input.Throttle = std::clamp(lack / 2, 0.0f, 1.0f);
-  if (_car->Speed() > 1) input.Brake = std::clamp(-lack / 2, 0.0f, 1.0f);
-  _car->Controls = WorkOffBeingStuck(input);
-  RescueIfWedged(here, wanted > 1);
+  _car->Controls = Pilot.Advise(*_car, {OnGround(Target->Object().Position()), Gap, Target.Get()},
+                                Clock::Delta());
+  RescueIfWedged();
 }
 
-void ChaseDriver::LookAround(Vec2 here, Vec2 goal) {
-  _hasClearRun = glm::distance(here, goal) < FarthestSight && IsClear(here, goal, SeenLayers);
-  if (_hasClearRun) return;
-  const auto accessFrom = [this](Vec2 place) -> std::optional<Vec2> {
-    const std::pair way(place, Walls);
-    const Vec2 access = _roads->AccessFrom(
-        place, [&way](Vec2 road) { return IsClear(way.first, road, way.second); });
-    return access == place ? std::nullopt : std::optional(access);
-  };
-  _wayOntoRoad = accessFrom(here);
-  _wayOffRoad = accessFrom(goal);
-}
-
-void ChaseDriver::PlanRoute(Vec2 here, Vec2 goal) {
-  if (_hasClearRun) return _route.assign({here, goal});
-
-  _roads->FindRoute(_wayOntoRoad.value_or(here), OnGround(Object().Forward()),
-                    _wayOffRoad.value_or(goal), _route);
-  if (_wayOntoRoad) _route.insert(_route.begin(), here);
-  _route.push_back(goal);
-}
-
-// On the route, further ahead the faster it goes.
-Vec2 ChaseDriver::PointAhead() const {
-  float left = 8 + 0.4f * std::abs(_car->Speed());
-  for (size_t i = 1; i < _route.size(); ++i) {
-    const Vec2 leg = _route[i] - _route[i - 1];
-    const float length = glm::length(leg);
-    if (length > left) {
-      const bool isOnRoad = i + 1 < _route.size();
-      return _route[i - 1] + (leg * left + Vec2(leg.y, -leg.x) * (isOnRoad ? Lane : 0)) / length;
-    }
-    left -= length;
-  }
-  return _route.back();
-}
-
-// The least turn that leads past whatever is in the way, to the side that the car points to first.
-float ChaseDriver::SwerveFrom(Vec2 here, Vec2 way) const {
-  const float reach = std::min(7 + 0.6f * std::abs(_car->Speed()), glm::length(way));
-  const Vec2 probe = glm::normalize(way) * reach;
-  if (_hasClearRun || IsClear(here, here + probe, SeenLayers)) return 0;
-  const float side = AngleBetween(way, OnGround(Object().Forward())) < 0 ? -1 : 1;
-  for (const float degrees : {10.0f, 22.0f, 38.0f, 58.0f, 85.0f, 120.0f}) {
-    for (const float swerve : {glm::radians(degrees) * side, glm::radians(degrees) * -side}) {
-      if (IsClear(here, here + Turned(probe, swerve), SeenLayers)) return swerve;
-    }
-  }
-  return 0;
-}
-
-float ChaseDriver::SpeedForBends() const {
-  constexpr float TurnIn = 10;  // metres before a corner
-  float speed = std::numeric_limits<float>::infinity();
-  float distance = 0;
-  // The last corner is only where the route leaves the road for the target.
-  for (size_t i = 1; i + 2 < _route.size(); ++i) {
-    const Vec2 leg = _route[i] - _route[i - 1];
-    distance += glm::length(leg);
-    if (std::abs(AngleBetween(leg, _route[i + 1] - _route[i])) > 0.5f) {
-      speed = std::min(speed, SpeedToReach(CornerSpeed, distance - TurnIn));
-    }
-  }
-  return speed;
-}
-
-float ChaseDriver::SpeedForCars() const {
-  constexpr float Running = 6;
-  constexpr float Jostle = 2;
-  const float distance = glm::distance(Object().Position(), Target->Object().Position());
-  const float fleeing = glm::dot(Target->Body().Velocity(), Object().Forward());
-  const float speed = SpeedToReach(fleeing > Running ? fleeing + Jostle : 0, distance - Gap);
-
-  // The ray starts within its own body, and so does not hit that.
-  const std::optional<RayHit> hit = Physics::CastRay(
-      {Object().ToWorld({0, 0.55f, 0}), Object().Forward()}, 25, {.Sees = Sees::Solids});
-  const auto other = hit ? hit->Target->Object().FindInParents<VehicleController>() : nullptr;
-  if (!other || other == Target || other == _car) return speed;
-  // Far from the target it pushes on, or two that met head on would wait for ever.
-  const float ahead = std::max(glm::dot(other->Body().Velocity(), Object().Forward()),
-                               distance > 3 * Gap ? 3.0f : 0.0f);
-  return std::min(speed, SpeedToReach(ahead, hit->Distance - Gap * 0.7f));
-}
-
-DriveInput ChaseDriver::WorkOffBeingStuck(DriveInput input) {
-  constexpr float Patience = 1;
-
-  const bool isHeldUp = input.Throttle > 0 && _car->Speed() < 1 && _secondsToBack <= 0;
-  _secondsStuck = isHeldUp ? _secondsStuck + Clock::Delta() : 0;
-  if (_secondsStuck > Patience) {
-    // Never the same twice, or it could go to and fro between two posts for ever.
-    _secondsToBack = _dice.Between(0.8f, 2);
-    _backingSteer = (input.Steer > 0 ? -1 : 1) * std::min(_dice.Between(-0.5f, 2), 1.0f);
-  }
-  if (_secondsToBack <= 0) return input;
-  _secondsToBack -= Clock::Delta();
-  return {.Brake = 0.7f, .Steer = _backingSteer};
-}
-
-void ChaseDriver::RescueIfWedged(Vec2 here, bool wantsToMove) {
-  constexpr float Patience = 14;
-  constexpr float Pocket = 12;
-  if (!wantsToMove || glm::distance(here, _pocket) > Pocket) {
-    _pocket = here;
+// When backing out has long been of no use, it is lifted onto the road.
+void ChaseDriver::RescueIfWedged() {
+  constexpr float Patience = 14;  // seconds
+  constexpr float Pocket = 12;    // metres
+  constexpr float Room = 2.6f;
+  if (Pilot.HasArrived() || glm::distance(Object().Position(), _pocket) > Pocket) {
+    _pocket = Object().Position();
     _secondsInPocket = 0;
   }
   _secondsInPocket += Clock::Delta();
-  if (_secondsInPocket < Patience || _route.size() < 3) return;
+  const std::optional<Pose> road = _secondsInPocket > Patience ? Pilot.StartOfRoad() : std::nullopt;
+  if (!road ||
+      Physics::WayOut({road->Position + Axis::Up * (Room + 0.3f), Room, 0}, {.Sees = Sees::Solids}))
+    return;
 
-  constexpr float Room = 2.6f;
-  const size_t corner = _wayOntoRoad ? 1 : 0;
-  const Vec2 road = _route[corner];
-  if (Physics::WayOut({AtHeight(road, Room + 0.3f), Room, 0}, {.Sees = Sees::Solids})) return;
-  Object().SetPose(AtHeight(road, 0), Facing(AtHeight(_route[corner + 1] - road, 0)));
+  Object().SetPose(road->Position, road->Rotation);
   _car->Body().SetVelocity({});
-  _secondsInPocket = _secondsToBack = 0;
+  _secondsInPocket = 0;
 }
 
 }  // namespace Kerbside

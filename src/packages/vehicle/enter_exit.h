@@ -27,9 +27,6 @@ class Occupant final : public Component {
   // After getting in, with true, and after getting out.
   Event<bool> OnSeatedChanged;
 
-  // Empty on foot.
-  Ref<Enterable> Vehicle() const { return _vehicle; }
-
   // From wherever the player is, and starts the engine.
   void Enter(Enterable& vehicle);
   // Stops the engine, and steps out where there is room: by the driver's door if it can be, and on

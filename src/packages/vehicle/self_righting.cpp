@@ -9,10 +9,17 @@ void SelfRighting::OnPhysicsStep() {
   constexpr float Patience = 1.5f;  // seconds
   constexpr float Tipped = 0.75f;   // the cosine of the tilt
   constexpr float Lift = 0.8f;      // metres
+  constexpr float LongestFall = 20;
 
   SceneObject& car = Object();
   const VehicleController& controller = *car.Find<VehicleController>();
   RigidBody& body = controller.Body();
+  if (controller.WheelsOnGround() == std::ssize(controller.Wheels)) _lastFooting = car.Position();
+  if (_lastFooting && car.Position().y < _lastFooting->y - LongestFall) {
+    car.SetPosition(*_lastFooting + Axis::Up * Lift);
+    body.SetVelocity({});
+  }
+
   const bool isBeached = controller.WheelsOnGround() == 0 && glm::length(body.Velocity()) < 1;
   _secondsDown = car.Up().y < Tipped || isBeached ? _secondsDown + Clock::Delta() : 0;
   if (_secondsDown < Patience) return;

@@ -14,6 +14,7 @@ constexpr float TopReverseSpeed = 10;
 // Metres a second each second.
 constexpr float FullBraking = 13;
 constexpr float EngineBraking = 1.6f;
+constexpr float Holding = 4;  // at a standstill, and so light that another car can shove it aside
 constexpr float HandBraking = 7;
 
 constexpr float FullLock = glm::radians(38.0f);
@@ -84,7 +85,8 @@ float VehicleController::ReadPedals(const DriveInput& input) {
   _drive = _isBraking ? 0 : throttle - brakePedal;
   if (input.HandBrake && std::abs(speed) < Standstill) _drive = 0;
   if (_drive != 0) return 0;
-  return std::abs(speed) < Standstill ? 1 : std::max(brake, EngineBraking / FullBraking);
+  return std::abs(speed) < Standstill ? Holding / FullBraking
+                                      : std::max(brake, EngineBraking / FullBraking);
 }
 
 float VehicleController::Drift() const {

@@ -193,6 +193,17 @@ TEST_F(BodiesTest, MotionLooksEvenAtAnyFrameRateAndAJumpIsNotSmeared) {
   }
 }
 
+TEST_F(BodiesTest, ABodyKeepsItsShapeThroughAScaleThatMakesNoSense) {
+  AddGround();
+  SceneObject& crate = AddCrate({0, 0.5f, 0}).Object();
+  RunSteps(1);
+  crate.SetLocalScale(Vec3(NotANumber));
+  RunSteps(30);
+  crate.SetLocalScale(Vec3(1));
+  RunSteps(30);
+  EXPECT_NEAR(crate.Position().y, 0.5, 0.02);
+}
+
 TEST_F(BodiesTest, NonsenseNeverReachesTheSolverAndAStallDoesNotSnowball) {
   AddGround();
   RigidBody& victim = AddCrate({0, 0.5f, 0});
@@ -251,6 +262,11 @@ TEST_F(BodiesTest, ACharacterClimbsKerbsSlidesAlongWallsFallsAndGivesWayToBodies
   RunSeconds(1);
   EXPECT_GT(person.Position().x, stood.x + 2);
   EXPECT_EQ(ram.Velocity().x, 5);
+
+  const float wall = person.Position().x + 2;
+  AddWall({wall + 0.05f, 1, stood.z}, {0.1f, 2, 30});
+  RunSeconds(2);
+  EXPECT_LT(person.Position().x, wall - Character::Radius + 0.01f);
 }
 
 }  // namespace

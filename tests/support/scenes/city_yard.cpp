@@ -1,46 +1,35 @@
 #include "support/scenes/city_yard.h"
 
 #include "content/city/city_plan.h"
+#include "content/jobs/police.h"
 #include "engine/scripting.h"
-#include "engine/tween/animator.h"
 #include "engine/ui/icons.h"
 #include "packages/touch/key_shortcut.h"
+#include "packages/vehicle/vehicle_settings.h"
 
 namespace Kerbside {
-namespace {
-
-Car Park(const CarOrder& order, const Pose& pose) {
-  SceneObject& root = SceneObject::Create(EnumName(order.Model));
-  root.SetPose(pose.Position, pose.Rotation);
-  return BuildCar(root, order);
-}
-
-}  // namespace
-
 CityYard& CityYard::Build() {
   CityYard& yard = SceneObject::Create("Yard").Add<CityYard>();
   const Pose start = CityPlan::ParkedAt({1, 1, Side::East});
   yard.Player = BuildPlayer(BuildCity());
   const Pose beside = PlayerRig::Beside(start);
   yard.Player.Person->Object().SetPose(beside.Position, beside.Rotation);
-  yard.Own = Park({}, start);
-  yard.Own.Controller->Object().Add<MapMarker>(Icons::Car, Theme::Accent);
-  for (const float lane : {0.0f, 2.0f, -2.0f}) {
-    const Car car =
-        Park({CarModel::Police}, {{-82 + lane, 0, -50 + 8 * lane}, FromEuler({0, 180, 0})});
-    car.Headlights->Find<Animator>()->SetFlag(OpenFlag, true);
-    ChaseDriver& driver = car.Controller->Object().Add<ChaseDriver>(CityPlan::Roads());
-    driver.Lane = lane;
-    driver.Walls = WallLayers;
-    driver.Object().SetActive(false);
-    yard.Police.push_back(driver);
+  SceneObject& car = SceneObject::Create("Car");
+  car.SetPose(start.Position, start.Rotation);
+  car.Add<MapMarker>(Icons::Car, Theme::Accent);
+  yard.Own = BuildCar(car, {});
+  yard.Police = BuildPolice();
+  for (const Ref<ChaseDriver>& driver : yard.Police) {
+    driver->Object().SetPose({-82 + driver->Pilot.Lane, 0, -50 + 8 * driver->Pilot.Lane},
+                             FromEuler({0, 180, 0}));
   }
+  VehicleSettings::Instance()->Controller = ControllerType::Mobile;
+
   yard.Player.Person->OnSeatedChanged.Wire(yard, [](CityYard& self, bool isSeated) {
     const PlayerRig& player = self.Player;
     player.WalkingControls->SetActive(!isSeated);
     player.DrivingControls->SetActive(isSeated);
     player.Minimap->ChangePlayerCamera(isSeated ? player.CarCamera : player.Eyes);
-    self.Own.Headlights->Find<Animator>()->SetFlag(OpenFlag, isSeated);
   });
   const UiBuilder buttons = UiBuilder::NewScreen("Controls")
                                 .AddRow("Buttons", 8)
@@ -65,13 +54,13 @@ void CityYard::LineUp() {
   };
   place(Own.Controller->Object(), {});
   for (const Ref<ChaseDriver>& driver : Police)
-    place(driver->Object(), {driver->Lane, 3 * driver->Lane - 16});
+    place(driver->Object(), {driver->Pilot.Lane, 3 * driver->Pilot.Lane - 16});
 }
 
 void CityYard::StartChase() {
   for (const Ref<ChaseDriver>& driver : Police) {
     driver->Target = Own.Controller;
-    driver->Object().Find<VehicleController>()->IsEngineRunning = true;
+
     driver->Object().SetActive(true);
   }
 }

@@ -29,8 +29,12 @@ void BodyProxy::Claim(ColliderProxy& collider, const SceneObject& body) {
              link->LocalRotation() * place.Rotation};
   }
   place.Position *= body.Scale();
-  if (Sane::IsPlace(place.Position) && Sane::IsRotation(place.Rotation)) {
+  if (Sane::IsPlace(place.Position) && Sane::IsRotation(place.Rotation) &&
+      Sane::IsPlace(holder.Scale())) {
     _claimed.push_back({&collider, place, holder.Scale()});
+  } else if (const auto known = std::ranges::find(_parts, &collider, &Part::Source);
+             known != _parts.end()) {
+    _claimed.push_back(*known);
   }
 }
 

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Kerbside {
+
+// The scene's SFX_Controller, with its eight sounds.
+void BuildJobSounds();
+
+}  // namespace Kerbside

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/ui/label.h"
+
+namespace Kerbside {
+
+// Counts down to an interstitial while the game is played, and offers to remove the ads after it.
+// Its subscriptions to the event hub end with it.
+class AdIntervalManager final : public Component {
+ public:
+  void CheckInternetStatus();
+  void checkAdCounter();
+  void ShowAd();
+  // Both hear of any interstitial, at any placement.
+  void OnAdClosed();
+  void OnAdFailed();
+  void OpenRemoveAdsPanal();
+  // Shows the panel's close button.
+  void OnCloseRmPanal();
+  void ClosRemoveAdsPanal();
+
+  // Set by the scene.
+  Ref<SceneObject> adPopup;
+  Ref<Label> adTimerText;
+  bool isTesting = false;  // the countdown then stands still
+  Ref<SceneObject> RemoveAdsPanal;
+  Ref<SceneObject> CloseRemoveAdsByCross;
+
+  float tempTimeInterval = 0;  // seconds to the next ad
+  bool isAdShowing = false;
+  bool isWaitingForPanelClose = false;
+  bool hasInternet = true;
+
+ private:
+  void OnStart() override { ResetInterval(); }
+  void OnFrame() override;
+
+  void ResetInterval();
+  void HideScreens();
+  Routine ShowCrossButtonAfterDelay();
+};
+
+}  // namespace Kerbside

@@ -91,7 +91,7 @@ SharedTexture PaintPortrait(std::span<const ModelPart> parts, Quat view, PixelSi
       for (size_t i = 0; i < 3; ++i) {
         const Vertex& vertex = shape.Vertices[shape.Indices[first + i]];
         corners[i] = (project(vertex) - extent.Centre()) * scale + Vec3(room / 2.0f, 0);
-        colors[i] = Shade(vertex, *material, toView * vertex.Normal);
+        colors[i] = Shade(vertex, *material, toView * Vec3(vertex.Normal));
       }
       plate.Fill(corners, colors);
     }

@@ -26,7 +26,7 @@ void Geometry::Append(const Geometry& other, const Mat4& matrix) {
   const glm::mat3 normalMatrix = NormalMatrix(matrix);
   for (Vertex vertex : other.Vertices) {
     vertex.Position = matrix * Vec4(vertex.Position, 1);
-    const Vec3 normal = normalMatrix * vertex.Normal;
+    const Vec3 normal = normalMatrix * Vec3(vertex.Normal);
     if (normal != Vec3(0)) vertex.Normal = glm::normalize(normal);
     Vertices.push_back(vertex);
   }

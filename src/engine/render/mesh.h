@@ -11,9 +11,20 @@
 
 namespace Kerbside {
 
+// A direction in a byte for each axis, which makes a city a fifth smaller.
+class PackedNormal {
+ public:
+  PackedNormal(Vec3 direction = {})
+      : _axes(glm::round(glm::min(glm::max(Vec3(-1), direction), Vec3(1)) * 127.0f), 0) {}
+  operator Vec3() const { return Vec3(_axes) / 127.0f; }
+
+ private:
+  glm::i8vec4 _axes;
+};
+
 struct Vertex {
   Vec3 Position;
-  Vec3 Normal;
+  PackedNormal Normal;
   Vec2 Uv;
   PackedColor Paint;  // multiplies the material's colour
   PackedColor Glow;   // light of its own: lit windows, and what lamps have been baked into it

@@ -38,7 +38,7 @@ TEST(MeshBuilder, SolidsAreClosedAndFaceOutwards) {
       const Vec3 front = glm::cross(vertices.at(indices[i + 1]).Position - a.Position,
                                     vertices.at(indices[i + 2]).Position - a.Position);
       volume += glm::dot(a.Position, front) / 6;
-      ASSERT_GE(glm::dot(front, a.Normal), 0.9f * glm::length(front)) << name;
+      ASSERT_GE(glm::dot(front, Vec3(a.Normal)), 0.9f * glm::length(front)) << name;
     }
     EXPECT_NEAR(volume, expected, expected * 0.01f) << name;
   }

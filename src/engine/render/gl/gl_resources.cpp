@@ -6,7 +6,7 @@ namespace Kerbside {
 
 GlResources::MeshCopy::MeshCopy()
     : Triangles(sizeof(Vertex), {{3, GL_FLOAT, offsetof(Vertex, Position)},
-                                 {3, GL_FLOAT, offsetof(Vertex, Normal)},
+                                 {4, GL_BYTE, offsetof(Vertex, Normal)},
                                  {2, GL_FLOAT, offsetof(Vertex, Uv)},
                                  {4, GL_UNSIGNED_BYTE, offsetof(Vertex, Paint)},
                                  {4, GL_UNSIGNED_BYTE, offsetof(Vertex, Glow)}}) {}

@@ -13,9 +13,9 @@ constexpr float HalfDepth = 350;
 
 ShadowMap::ShadowMap(Casters casters, const ShaderSource& source, GlResources& resources)
     : _casters(casters),
-      _side(casters == Casters::Static ? 2048 : 1024),
-      _radius(casters == Casters::Static ? 110 : 32),
-      _slack(casters == Casters::Static ? 20 : 0),
+      _side(casters == Casters::Static ? 1536 : 768),
+      _radius(casters == Casters::Static ? 95 : 24),
+      _slack(casters == Casters::Static ? 16 : 0),
       _resources(resources),
       _program(source, "") {
   AllocateDrawTexture(_depths, GL_DEPTH_COMPONENT16, _side, _side);

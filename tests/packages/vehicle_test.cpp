@@ -235,5 +235,37 @@ TEST_F(VehicleTest, AChaserBacksOutOfACornerAndPullsUpShort) {
   EXPECT_THAT(Body().Position(), IsNear(Vec3(0), 0.05f));
 }
 
+TEST_F(VehicleTest, AChaserShovesACarThatIsDrivenOffButNotOneThatRolls) {
+  SpeedUpTo(60);
+  const Car police =
+      AddCar(CarModel::Police, {Body().Position() - Body().Forward() * 7.0f, Body().Rotation()});
+  police.Controller->Body().SetVelocity(Own.Controller->Body().Velocity());
+  const auto road = std::make_shared<RoadNetwork>(std::vector<Vec2>{{0, -100}, {0, 3000}},
+                                                  std::vector<RoadNetwork::Road>{{0, 1}});
+  police.Controller->Object().Add<ChaseDriver>(road).Target = Own.Controller;
+
+  const auto gap = [&] {
+    return glm::distance(police.Controller->Object().Position(), Body().Position());
+  };
+  float closest = gap();
+  Own.Controller->Controls = {.Throttle = 0.4f};
+  for (int step = 0; step < 300; ++step) {
+    RunSteps(1);
+    closest = std::min(closest, gap());
+  }
+  EXPECT_LT(closest, 5) << "it never caught up";
+
+  Own.Controller->Controls = {};
+  float fastest = 0;
+  const float seconds = RunUntil([&] {
+    const float before = Kmh();
+    RunSteps(1);
+    fastest = std::max(fastest, Kmh() - before);
+    return std::abs(Kmh()) < 1;
+  });
+  EXPECT_LT(fastest, 0.1f) << "km/h gained in a step: it was pushed on";
+  EXPECT_LT(seconds, 25);
+}
+
 }  // namespace
 }  // namespace Kerbside

@@ -130,7 +130,13 @@ float RoutePilot::SpeedForCars(const Goal& goal) const {
   const float distance = glm::distance(OnGround(_car->Object().Position()), goal.Place);
   const float fleeing =
       goal.Car ? glm::dot(goal.Car->Body().Velocity(), _car->Object().Forward()) : 0;
-  const float speed = SpeedToReach(fleeing > Running ? fleeing + Jostle : 0, distance - goal.Gap);
+  // Only a car that is driven off is jostled. One that merely rolls is kept pace with, or each push
+  // would keep it rolling, into whatever stands at the end of the street.
+  const bool isRunning = fleeing > Running && goal.Car->Drive() > 0;
+  const float speed = SpeedToReach(isRunning           ? fleeing + Jostle
+                                   : fleeing > Running ? fleeing
+                                                       : 0,
+                                   distance - goal.Gap);
 
   // The ray starts within its own body, and so does not hit that.
   const std::optional<RayHit> hit =

@@ -223,6 +223,32 @@ TEST_F(StealingTest, AHackWithoutTextSaysSoAndCanStillBeWon) {
   EXPECT_TRUE(IsDriving(JobCar()));
 }
 
+TEST_F(StealingTest, AHackGoesAwayWithTheJobThatWasLost) {
+  TapToHack& hack = StartHack("abc");
+  HoldGauge(hack, 0.6f, 1);
+  Jobs().JobFail();
+  HoldGauge(hack, 0.6f, 3);
+  EXPECT_EQ(hack.ScreenText->Text(), "a");
+  EXPECT_TRUE(hack.Stop);
+  RunSeconds(0.6);
+  EXPECT_EQ(hack.Object().LocalPosition(), TapToHack::Hidden);
+  const std::string stoppedAt = hack.TimerText->Text();
+  RunSeconds(5);
+  EXPECT_EQ(hack.TimerText->Text(), stoppedAt);
+
+  // Lost while the phone was still coming up.
+  Take(HackJob);
+  LookAtDoor(JobCar());
+  Strike(Key::E);
+  Jobs().JobFail();
+  RunSeconds(0.6);
+  const TapToHack& late = *Gaze().Mobile->Find<TapToHack>();
+  EXPECT_TRUE(late.Stop);
+  EXPECT_EQ(late.ScreenText->Text(), "");
+  RunSeconds(0.6);
+  EXPECT_EQ(late.Object().LocalPosition(), TapToHack::Hidden);
+}
+
 TEST_F(StealingTest, AHackOrAHotWiringThatFinishesAfterTheJobStartsNothing) {
   HoldGauge(StartHack("a"), 0.6f, 2);
   Jobs().JobFail();

@@ -1,6 +1,7 @@
 #include "content/screens/hack_phone.h"
 
 #include "engine/scripting.h"
+#include "gameplay/jobs/job_controller.h"
 #include "gameplay/jobs/tap_to_hack.h"
 #include "packages/touch/key_press.h"
 
@@ -32,7 +33,8 @@ class HackCoach final : public Component {
     const float gauge = hack.SliderFill->Value();
     const bool isLow = gauge < TapToHack::WindowLow;
     const bool isHigh = gauge > TapToHack::WindowHigh;
-    Advice->SetText(hack.Stop ? (hack.Timer > 0 ? "You are in" : "Locked out")
+    const bool isIn = hack.Timer > 0 && LM::LM_GameController::Instance->JobRunning;
+    Advice->SetText(hack.Stop ? (isIn ? "You are in" : "Locked out")
                     : isLow   ? "Tap faster"
                     : isHigh  ? "Ease off"
                               : "Keep it there");

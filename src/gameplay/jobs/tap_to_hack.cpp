@@ -32,6 +32,8 @@ void TapToHack::OnStart() {
   Timer = TimerStart + 1;
   ShowTimer();
   SliderFill->SetValue(0);
+  // The job may have been lost while the phone came up.
+  if (!LM_GameController::Instance->JobRunning) return Abandon();
   Run(BuildText());
   CallEvery("GameTimer", 0, 1, [this] { GameTimer(); });
   LM_GameController::PrintMessage("Hack Initiated ~ Called by " + TypeName());
@@ -43,7 +45,16 @@ void TapToHack::OnPointerDown(const PointerEvent&) {
 }
 
 void TapToHack::OnFrame() {
-  if (!Stop) SliderFill->SetValue(SliderFill->Value() + (Type ? Rise : -Fall) * Clock::Delta());
+  if (Stop) return;
+  if (!LM_GameController::Instance->JobRunning) return Abandon();
+  SliderFill->SetValue(SliderFill->Value() + (Type ? Rise : -Fall) * Clock::Delta());
+}
+
+void TapToHack::Abandon() {
+  Stop = true;
+  CancelCalls();
+  Tween::MoveLocal(Object(), Hidden, SlideSeconds);
+  LM_GameController::PrintMessage("Hack Abandoned ~ Called by " + TypeName());
 }
 
 Routine TapToHack::BuildText() {

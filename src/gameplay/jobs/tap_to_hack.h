@@ -11,7 +11,8 @@
 namespace Kerbside::LM {
 
 // The phone on which a modern car is hacked. Taps raise a gauge that sinks by itself, and while it
-// is within its window a text is typed out. It runs once, from when it is enabled.
+// is within its window a text is typed out. It runs once, from when it is enabled, and goes away
+// without a word once the job has ended some other way.
 class TapToHack final : public Component, public PointerListener {
  public:
   // The panel's local positions, and the time from one to the other.
@@ -51,6 +52,7 @@ class TapToHack final : public Component, public PointerListener {
   void OnStart() override;
   void OnFrame() override;
 
+  void Abandon();
   Routine BuildText();
   Routine HackComplete();
   void ShowTimer();

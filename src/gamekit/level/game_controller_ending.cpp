@@ -56,8 +56,9 @@ Routine TRN_GameController::LevelStatusVerified() {
   if (mode == GameMode::LevelMode) {
     SetShown(Interface.RewardsPanel, Level().EnableRewards && !isLost);
   } else if (mode == GameMode::SurvivalMode) {
-    Show(Interface.GameComplete);
+    // The panel that goes, first: what it undoes as it goes must not undo what the other does.
     Hide(Interface.LevelComplete);
+    Show(Interface.GameComplete);
     co_await WaitSeconds(1);
     SetShown(Interface.RewardsPanel, SurvivalLevel.EnableRewards);
   }

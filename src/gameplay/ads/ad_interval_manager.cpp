@@ -24,6 +24,15 @@ void AdIntervalManager::OnFrame() {
   checkAdCounter();
 }
 
+void AdIntervalManager::OnDestroy() {
+  for (; _closeEntries > 0; --_closeEntries) {
+    ZelvoraEvents::OnInterstitialAdCloseEvent.Remove(this, &AdIntervalManager::OnAdClosed);
+  }
+  for (; _failEntries > 0; --_failEntries) {
+    ZelvoraEvents::OnInterstitialAdLoadFailed.Remove(this, &AdIntervalManager::OnAdFailed);
+  }
+}
+
 void AdIntervalManager::CheckInternetStatus() {
   if (Web::IsReachable() == hasInternet) return;
   hasInternet = !hasInternet;
@@ -55,6 +64,8 @@ void AdIntervalManager::ShowAd() {
   Zelvora::Instance()->ShowAd(AdType::Interstitial, PlacementNames::GameplayInterval);
   ZelvoraEvents::OnInterstitialAdCloseEvent.Add(this, &AdIntervalManager::OnAdClosed);
   ZelvoraEvents::OnInterstitialAdLoadFailed.Add(this, &AdIntervalManager::OnAdFailed);
+  ++_closeEntries;
+  ++_failEntries;
 }
 
 void AdIntervalManager::OnAdClosed() {
@@ -62,6 +73,7 @@ void AdIntervalManager::OnAdClosed() {
   Log::Info("? Ad closed. Showing Remove Ads panel...");
   OpenRemoveAdsPanal();
   ZelvoraEvents::OnInterstitialAdCloseEvent.Remove(this, &AdIntervalManager::OnAdClosed);
+  _closeEntries = std::max(_closeEntries - 1, 0);
   ResetInterval();
 }
 
@@ -70,6 +82,7 @@ void AdIntervalManager::OnAdFailed() {
   Log::Info("? Ad failed. Showing Remove Ads panel...");
   OpenRemoveAdsPanal();
   ZelvoraEvents::OnInterstitialAdLoadFailed.Remove(this, &AdIntervalManager::OnAdFailed);
+  _failEntries = std::max(_failEntries - 1, 0);
   ResetInterval();
 }
 

@@ -34,10 +34,15 @@ class AdIntervalManager final : public Component {
  private:
   void OnStart() override { ResetInterval(); }
   void OnFrame() override;
+  void OnDestroy() override;
 
   void ResetInterval();
   void HideScreens();
   Routine ShowCrossButtonAfterDelay();
+
+  // Entries held on each event, since each ad adds one to both and a handler removes its own.
+  int _closeEntries = 0;
+  int _failEntries = 0;
 };
 
 }  // namespace Kerbside

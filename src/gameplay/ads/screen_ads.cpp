@@ -6,8 +6,11 @@
 namespace Kerbside {
 namespace {
 
+// While the application quits there is no facade to ask, and asking would only warn.
 void WithFacade(auto operation, auto... arguments) {
-  if (!Application::IsQuitRequested()) std::invoke(operation, *Zelvora::Instance(), arguments...);
+  if (Application::IsQuitRequested()) return;
+  if (const Ref<Zelvora> facade = Zelvora::Instance())
+    std::invoke(operation, *facade, arguments...);
 }
 
 void Show(AdType type, PlacementNames placement) { WithFacade(&Zelvora::ShowAd, type, placement); }

@@ -113,9 +113,10 @@ TEST_F(StealingTest, ABreakInRunsFromTheWindowToTheEngine) {
   CutTheWire();
   EXPECT_THAT(Heard(), ElementsAre("WireCut"));
   EXPECT_TRUE(IsOnScreen("StartThisCar"));
-  EXPECT_FALSE(IsOnScreen("CutTheWire") || IsOnScreen("Wire"));
+  EXPECT_FALSE(IsOnScreen("CutTheWire") || IsOnScreen("Wire") || IsOnScreen("DragTheEnd"));
   Tap("StartCar");
   EXPECT_FALSE(IsOnScreen("StartThisCar"));
+  EXPECT_TRUE(IsOnScreen("DragTheEnd"));
 
   const Ref<CarWire> end = Find<CarWire>();
   DragTheEndOntoTheContact();

@@ -123,12 +123,18 @@ void AddWireScreen(const UiBuilder& parent, JobScreens& screens) {
 
   const UiBuilder cut =
       AddWireNote(screen, "CutTheWire", Icons::Cut, "Tap the red wire to cut it", 370);
-  const UiBuilder connect = AddWireNote(screen, "StartThisCar", Icons::Bolt,
-                                        "Drag the loose end onto the green ring", 610);
+  const UiBuilder connect =
+      AddWireNote(screen, "StartThisCar", Icons::Bolt,
+                  "Drag the loose end onto the green ring,\nor steer it with W, A, S and D", 610);
+  // Once the note has been put away, a short one stays, for a player who took OK to mean go.
+  const UiBuilder reminder =
+      AddWireNote(screen, "DragTheEnd", Icons::Bolt, "Drag the loose end onto the green ring", 540);
   screens.Guide = {cut.Object(), connect.Object(),
                    connect.AddButton("StartCar", "OK").At(Anchor::Right, {-10, 0}, {84, 52})};
   connect.Object().Add<WhileActive>().OnChanged.Wire(
-      [note = screens.Guide.CutTheWire] { Hide(note); });
+      [cutNote = screens.Guide.CutTheWire, reminder = Ref(reminder.Object())](bool isShown) {
+        isShown ? Hide(cutNote) : Show(reminder);
+      });
 }
 
 // The kit's ad break covers the same placement, so this one is left switched off.

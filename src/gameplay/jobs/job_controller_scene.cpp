@@ -80,9 +80,12 @@ void LM_GameController::InstantiateSpark(const Transform& place) {
   SparkParticle.SpawnAt(place.Position(), place.Rotation());
 }
 
+// A player boxed in by walls stays in the car, and the button keeps its picture.
 void LM_GameController::EnterExitVehicle() {
-  Player->Find<Occupant>()->EnterOrExit(*PlayerVehicle->Find<Enterable>());
-  ToggleCarSpriteImage();
+  Occupant& person = *Player->Find<Occupant>();
+  const bool wasSeated = person.IsSeated();
+  person.EnterOrExit(*PlayerVehicle->Find<Enterable>());
+  if (person.IsSeated() != wasSeated) ToggleCarSpriteImage();
 }
 
 void LM_GameController::ToggleCarSpriteImage() {

@@ -29,9 +29,10 @@ void Occupant::Enter(Enterable& vehicle) {
 void Occupant::Exit() {
   if (!_vehicle) return;
   const Vec3 forward = _vehicle->Object().Forward();
-  const Vec3 spot = FindFreeSpot();
+  const std::optional<Vec3> spot = FindFreeSpot();
+  if (!spot) return;
   Object().SetParent(nullptr);
-  Object().SetPose(spot, Facing({forward.x, 0, forward.z}));
+  Object().SetPose(*spot, Facing({forward.x, 0, forward.z}));
   SetSeated(false);
   _vehicle = nullptr;
   _car = nullptr;
@@ -52,7 +53,7 @@ void Occupant::SetSeated(bool isSeated) {
   if (CarView) CarView->Object().SetActive(isSeated);
 }
 
-Vec3 Occupant::FindFreeSpot() const {
+std::optional<Vec3> Occupant::FindFreeSpot() const {
   constexpr float Elbowroom = Character::Radius + 0.45f;
   constexpr QueryFilter Obstacles{.Layers = AllLayers, .Sees = Sees::Obstacles};
   const SceneObject& car = _vehicle->Object();
@@ -66,7 +67,9 @@ Vec3 Occupant::FindFreeSpot() const {
     const std::optional<RayHit> ground = Physics::CastRay({middle + way, -Axis::Up}, 3, Obstacles);
     if (ground && Character::FitsAt(ground->Point)) return ground->Point;
   }
-  return middle + Axis::Up * reach.y;
+  const Vec3 roof = middle + Axis::Up * reach.y;
+  if (Character::FitsAt(roof)) return roof;
+  return std::nullopt;
 }
 
 }  // namespace Kerbside

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/event.h"
 #include "packages/vehicle/chase_camera.h"
 
@@ -30,8 +32,9 @@ class Occupant final : public Component {
   // From wherever the player is, and starts the engine.
   void Enter(Enterable& vehicle);
   // Stops the engine, and steps out where there is room: by the driver's door if it can be, and on
-  // the roof at worst.
+  // the roof at worst. Where there is none, the player stays in.
   void Exit();
+  bool IsSeated() const { return static_cast<bool>(_vehicle); }
   // Out of whichever car the player is in, or else into this one.
   void EnterOrExit(Enterable& vehicle) { _vehicle ? Exit() : Enter(vehicle); }
 
@@ -39,7 +42,7 @@ class Occupant final : public Component {
   void OnFrame() override;
 
   void SetSeated(bool isSeated);
-  Vec3 FindFreeSpot() const;
+  std::optional<Vec3> FindFreeSpot() const;
 
   Ref<Enterable> _vehicle;
   Ref<VehicleController> _car;

@@ -213,6 +213,8 @@ TEST_F(VehicleTest, ThePlayerGetsOutWhereThereIsRoom) {
   EXPECT_LT(exitPlace().z, -2.6);
   for (const float z : {-2.6f, 2.6f}) AddWall({0, 0, z}, {4, 4, 0.3f});
   EXPECT_THAT(exitPlace(), IsNear(Vec3(0, 1.35f, 0), 0.1f));
+  AddWall({0, 2.3f, 0}, {4, 0.2f, 6});  // and a ceiling, low over the roof
+  EXPECT_THAT(exitPlace(), IsNear(Vec3(0), 0.1f));
 }
 
 TEST_F(VehicleTest, AChaserBacksOutOfACornerAndPullsUpShort) {
@@ -233,6 +235,20 @@ TEST_F(VehicleTest, AChaserBacksOutOfACornerAndPullsUpShort) {
   EXPECT_NEAR(glm::distance(police.Controller->Object().Position(), Body().Position()), 6.5, 1.2);
   EXPECT_NEAR(police.Controller->Speed(), 0, 0.1);
   EXPECT_THAT(Body().Position(), IsNear(Vec3(0), 0.05f));
+}
+
+TEST_F(VehicleTest, AChaserBoxedInOnTheRoadIsLiftedOutFurtherAlong) {
+  const Vec3 box{0, 0, -240};
+  const Car police = AddCar(CarModel::Police, {box, FromEuler({0, 90, 0})});
+  for (const float x : {-3.5f, 3.5f}) AddWall(box + Vec3(x, 0, 0), {0.5f, 3, 8});
+  for (const float z : {-3.5f, 3.5f}) AddWall(box + Vec3(0, 0, z), {7, 3, 0.5f});
+  const auto road = std::make_shared<RoadNetwork>(std::vector<Vec2>{{0, -400}, {0, 100}},
+                                                  std::vector<RoadNetwork::Road>{{0, 1}});
+  police.Controller->Object().Add<ChaseDriver>(road).Target = Own.Controller;
+  RunSeconds(20);
+  const Vec3 place = police.Controller->Object().Position();
+  EXPECT_GT(place.z, box.z + 8) << "still in the box";
+  EXPECT_NEAR(place.x, 0, 2);
 }
 
 TEST_F(VehicleTest, AChaserShovesACarThatIsDrivenOffButNotOneThatRolls) {

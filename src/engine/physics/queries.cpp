@@ -9,11 +9,19 @@ namespace {
 
 // Calls `visit(proxy)` for each collider that the filter lets through and that reaches into
 // `bounds`.
+bool IsWithin(const SceneObject& object, const SceneObject& top) {
+  for (const SceneObject* part = &object; part; part = part->Parent().Get()) {
+    if (part == &top) return true;
+  }
+  return false;
+}
+
 template <class Visit>
 void ForEachNear(const Bounds& bounds, const QueryFilter& filter, const Visit& visit) {
   const auto offer = [&](ColliderProxy& proxy) {
-    if (filter.Layers & LayerBit(proxy.Owner().Object().Layer()) &&
-        bounds.Touches(proxy.Extent())) {
+    const SceneObject& object = proxy.Owner().Object();
+    if (filter.Layers & LayerBit(object.Layer()) && bounds.Touches(proxy.Extent()) &&
+        !(filter.Apart && IsWithin(object, *filter.Apart))) {
       visit(proxy);
     }
   };

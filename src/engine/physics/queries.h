@@ -21,6 +21,8 @@ enum class Sees {
 struct QueryFilter {
   LayerMask Layers = SeenLayers;
   Kerbside::Sees Sees = Sees::Everything;
+  // When set, the colliders of this object and of those below it are passed over.
+  const SceneObject* Apart = nullptr;
 };
 
 struct RayHit {

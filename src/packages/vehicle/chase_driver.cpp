@@ -18,7 +18,7 @@ void ChaseDriver::OnPhysicsStep() {
   RescueIfWedged();
 }
 
-// When backing out has long been of no use, it is lifted onto the road.
+// When backing out has long been of no use, it is lifted onto the road, clear of where it is stuck.
 void ChaseDriver::RescueIfWedged() {
   constexpr float Patience = 14;  // seconds
   constexpr float Pocket = 12;    // metres
@@ -28,10 +28,12 @@ void ChaseDriver::RescueIfWedged() {
     _secondsInPocket = 0;
   }
   _secondsInPocket += Clock::Delta();
-  const std::optional<Pose> road = _secondsInPocket > Patience ? Pilot.StartOfRoad() : std::nullopt;
-  if (!road ||
-      Physics::WayOut({road->Position + Axis::Up * (Room + 0.3f), Room, 0}, {.Sees = Sees::Solids}))
+  const std::optional<Pose> road =
+      _secondsInPocket > Patience ? Pilot.AlongRoad(Pocket) : std::nullopt;
+  if (!road || Physics::WayOut({road->Position + Axis::Up * (Room + 0.3f), Room, 0},
+                               {.Sees = Sees::Solids, .Apart = &Object()})) {
     return;
+  }
 
   Object().SetPose(road->Position, road->Rotation);
   _car->Body().SetVelocity({});

@@ -165,11 +165,20 @@ DriveInput RoutePilot::WorkOffBeingStuck(DriveInput input, float seconds) {
   return {.Brake = 0.7f, .Steer = _backingSteer};
 }
 
-std::optional<Pose> RoutePilot::StartOfRoad() const {
+std::optional<Pose> RoutePilot::AlongRoad(float distance) const {
   const size_t corner = _wayOntoRoad ? 1 : 0;
   if (_route.size() < corner + 3) return std::nullopt;
-  return Pose{AtHeight(_route[corner], 0),
-              Facing(AtHeight(_route[corner + 1] - _route[corner], 0))};
+  // The last point is the goal, off the roads.
+  const size_t end = _route.size() - 1;
+  size_t i = corner + 1;
+  for (; i + 1 < end; ++i) {
+    const float length = glm::distance(_route[i - 1], _route[i]);
+    if (length > distance) break;
+    distance -= length;
+  }
+  const Vec2 leg = _route[i] - _route[i - 1];
+  const float share = std::min(distance / std::max(glm::length(leg), 1e-3f), 1.0f);
+  return Pose{AtHeight(_route[i - 1] + leg * share, 0), Facing(AtHeight(leg, 0))};
 }
 
 }  // namespace Kerbside

@@ -34,8 +34,9 @@ class RoutePilot {
 
   // Both are as of the last advice.
   bool HasArrived() const { return _hasArrived; }
-  // Where the route joins the roads, facing along it. Nothing on a straight run.
-  std::optional<Pose> StartOfRoad() const;
+  // On the route's roads, `distance` metres on from where it joins them, or as far as they go,
+  // facing along them. Nothing on a straight run.
+  std::optional<Pose> AlongRoad(float distance) const;
 
  private:
   void LookAround(Vec2 here, Vec2 goal);

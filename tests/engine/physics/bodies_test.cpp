@@ -210,6 +210,7 @@ TEST_F(BodiesTest, NonsenseNeverReachesTheSolverAndAStallDoesNotSnowball) {
   RigidBody& neighbour = AddCrate({1.01f, 0.5f, 0});
   for (const float bad : {NotANumber, Endless, -Endless, 1e30f, -1e30f, 0.0f}) {
     victim.SetMass(bad);
+    ASSERT_TRUE(victim.Mass() > 0 && victim.Mass() <= 1e6f) << bad;
     victim.Friction = bad;
     victim.CentreOfMass = Vec3(bad);
     victim.AddForce(Vec3(bad));

@@ -32,6 +32,17 @@ void CityLoad(benchmark::State& state) {
 }
 BENCHMARK(CityLoad)->Unit(benchmark::kMillisecond);
 
+// The level as shipped, with its jobs, cars and screens, and its first frame.
+void GamePlayLoad(benchmark::State& state) {
+  const TemporaryFolder folder;
+  Engine engine({.Content = GameCatalog(), .FirstScene = "GamePlay", .DataFolder = folder.Path()});
+  for ([[maybe_unused]] auto iteration : state) {
+    SceneLoader::Load("GamePlay");
+    engine.RunFrame(FrameSeconds);
+  }
+}
+BENCHMARK(GamePlayLoad)->Unit(benchmark::kMillisecond);
+
 // Up a long street by the player's keys, with three police cars behind.
 void CityChase(benchmark::State& state) {
   constexpr int FramesPerRun = 14 * 60;

@@ -69,20 +69,23 @@ void AdIntervalManager::ShowAd() {
 }
 
 void AdIntervalManager::OnAdClosed() {
-  isAdShowing = false;
-  Log::Info("? Ad closed. Showing Remove Ads panel...");
-  OpenRemoveAdsPanal();
-  ZelvoraEvents::OnInterstitialAdCloseEvent.Remove(this, &AdIntervalManager::OnAdClosed);
-  _closeEntries = std::max(_closeEntries - 1, 0);
-  ResetInterval();
+  EndCycle("? Ad closed. Showing Remove Ads panel...", ZelvoraEvents::OnInterstitialAdCloseEvent,
+           &AdIntervalManager::OnAdClosed, _closeEntries);
 }
 
 void AdIntervalManager::OnAdFailed() {
+  EndCycle("? Ad failed. Showing Remove Ads panel...", ZelvoraEvents::OnInterstitialAdLoadFailed,
+           &AdIntervalManager::OnAdFailed, _failEntries);
+}
+
+// Each handler drops one entry of its own event only: the other's stays until that event comes.
+void AdIntervalManager::EndCycle(const char* message, InterstitialEvent& event,
+                                 void (AdIntervalManager::*handler)(), int& entries) {
   isAdShowing = false;
-  Log::Info("? Ad failed. Showing Remove Ads panel...");
+  Log::Info(message);
   OpenRemoveAdsPanal();
-  ZelvoraEvents::OnInterstitialAdLoadFailed.Remove(this, &AdIntervalManager::OnAdFailed);
-  _failEntries = std::max(_failEntries - 1, 0);
+  event.Remove(this, handler);
+  entries = std::max(entries - 1, 0);
   ResetInterval();
 }
 

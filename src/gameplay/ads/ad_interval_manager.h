@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/label.h"
+#include "mediation/events/zelvora_events.h"
 
 namespace Kerbside {
 
@@ -36,7 +37,11 @@ class AdIntervalManager final : public Component {
   void OnFrame() override;
   void OnDestroy() override;
 
+  using InterstitialEvent = decltype(ZelvoraEvents::OnInterstitialAdCloseEvent);
+
   void ResetInterval();
+  void EndCycle(const char* message, InterstitialEvent& event, void (AdIntervalManager::*handler)(),
+                int& entries);
   void HideScreens();
   Routine ShowCrossButtonAfterDelay();
 

@@ -160,6 +160,8 @@ TEST_F(StealingTest, TheBatteryIsWithinReachOnlyUnderAnOpenHood) {
   EXPECT_FALSE(battery->IsActive() || JobCar().Find<MapMarker>()->IsEnabled());
   EXPECT_EQ(Jobs().ObjectiveText->Text(), "Follow the map to Take Battery Back To Garage !");
   EXPECT_TRUE(Gaze().IsEnabled());
+  RunSeconds(0.5);
+  EXPECT_EQ(Offered(), "-") << "the battery is still offered";
 }
 
 TEST_F(StealingTest, AClickActsOnlyWithoutTouchInput) {

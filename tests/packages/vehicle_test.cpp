@@ -145,14 +145,23 @@ TEST_F(VehicleTest, StopsAtAThinWallOrAPostAtTopSpeedAndStaysDown) {
   }
 }
 
-TEST_F(VehicleTest, GetsOffItsRoofItsSideAndItsBelly) {
+TEST_F(VehicleTest, GetsOffItsRoofItsSideAndItsBellyAndOffAWallThatItLeansOn) {
   for (const float roll : {180.0f, 90.0f, 0.0f}) {
     if (roll == 0) AddWall({}, {0.8f, 2, 0.8f});
     Body().SetPose({0, 1.5f, 0}, FromEuler({0, 40, roll}));
     Drive({}, 4);
-    EXPECT_GT(Body().Up().y, 0.99);
-    EXPECT_EQ(Own.Controller->WheelsOnGround(), 4);
+    EXPECT_GT(Body().Up().y, 0.99) << roll;
+    EXPECT_EQ(Own.Controller->WheelsOnGround(), 4) << roll;
   }
+  // Two wheels down and the roof against a wall.
+  Begin(CarModel::Coupe);
+  AddWall({1, 2, 0}, {0.4f, 4, 8});
+  Body().SetPose({0, 1.2f, 0}, FromEuler({0, 0, 70}));
+  Drive({}, 1);
+  const float leaning = Body().Up().y;
+  Drive({}, 3);
+  EXPECT_LT(leaning, 0.75f) << "it did not lean";
+  EXPECT_GT(Body().Up().y, 0.99);
 }
 
 TEST_F(VehicleTest, EachSwitchTakesTheCarOutOfTheDriversHands) {

@@ -218,6 +218,9 @@ TEST_F(BodiesTest, NonsenseNeverReachesTheSolverAndAStallDoesNotSnowball) {
     victim.AddImpulseAt(Vec3(bad), Vec3(bad));
     victim.SetVelocity(Vec3(bad));
     victim.SetAngularVelocity(Vec3(bad));
+    ASSERT_TRUE(glm::length(victim.Velocity()) <= 150 &&
+                glm::length(victim.AngularVelocity()) <= 35)
+        << bad;
     RunSteps(2);
     victim.Object().SetPose(Vec3(bad), Quat(bad, bad, bad, bad));
     RunSteps(2);

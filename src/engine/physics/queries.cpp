@@ -7,8 +7,6 @@
 namespace Kerbside::Physics {
 namespace {
 
-// Calls `visit(proxy)` for each collider that the filter lets through and that reaches into
-// `bounds`.
 bool IsWithin(const SceneObject& object, const SceneObject& top) {
   for (const SceneObject* part = &object; part; part = part->Parent().Get()) {
     if (part == &top) return true;
@@ -16,6 +14,8 @@ bool IsWithin(const SceneObject& object, const SceneObject& top) {
   return false;
 }
 
+// Calls `visit(proxy)` for each collider that the filter lets through and that reaches into
+// `bounds`.
 template <class Visit>
 void ForEachNear(const Bounds& bounds, const QueryFilter& filter, const Visit& visit) {
   const auto offer = [&](ColliderProxy& proxy) {

@@ -85,7 +85,7 @@ void AdIntervalManager::EndCycle(const char* message, InterstitialEvent& event,
   Log::Info(message);
   OpenRemoveAdsPanal();
   event.Remove(this, handler);
-  entries = std::max(entries - 1, 0);
+  --entries;
   ResetInterval();
 }
 

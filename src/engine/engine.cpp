@@ -27,6 +27,7 @@
 #include "engine/ui/fonts.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/pointer_router.h"
+#include "engine/video/video_stage.h"
 
 namespace Kerbside {
 
@@ -62,6 +63,7 @@ struct Engine::Facilities {
   Input Controls;
   Listener Ear;
   SoundStage Sounds;
+  VideoStage Videos;
   PhysicsWorld Matter;
   RenderScene Visuals;
   Fonts Typefaces;
@@ -156,6 +158,8 @@ void Engine::SetFocus(bool hasFocus) {
 
 void Engine::SetOnline(bool isOnline) { _facilities->Network.SetOnline(isOnline); }
 
-bool Engine::IsWaitingForNetwork() const { return _facilities->Network.HasOpenTransfers(); }
+bool Engine::IsWaitingForOutside() const {
+  return _facilities->Network.HasOpenTransfers() || _facilities->Videos.IsWaiting();
+}
 
 }  // namespace Kerbside

@@ -60,8 +60,9 @@ class Engine {
   void SetFocus(bool hasFocus);
   void SetOnline(bool isOnline);
 
-  // A host with a virtual clock keeps to real time while this holds.
-  bool IsWaitingForNetwork() const;
+  // While a web request is out, or a video's decoder has yet to reach the picture that is due. A
+  // host with a virtual clock keeps to real time while this holds.
+  bool IsWaitingForOutside() const;
 
  private:
   struct Facilities;

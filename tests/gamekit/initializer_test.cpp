@@ -44,7 +44,7 @@ class InitializerTest : public GameTest {
 
   // The virtual clock stands still, so that a slow machine cannot time the request out.
   void AwaitTheNetwork() {
-    while (Game->IsWaitingForNetwork()) Game->RunFrame(0);
+    while (Game->IsWaitingForOutside()) Game->RunFrame(0);
     RunFrames(3);
   }
 

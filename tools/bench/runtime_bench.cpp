@@ -1,7 +1,11 @@
 #include <benchmark/benchmark.h>
 
+#include "engine/audio/synthesiser.h"
 #include "engine/engine.h"
+#include "engine/render/texture.h"
 #include "engine/scripting.h"
+#include "engine/video/video_player.h"
+#include "engine/video/video_writer.h"
 #include "support/allocation_count.h"
 #include "support/temporary_folder.h"
 
@@ -77,6 +81,37 @@ void RoutinesResumedEveryFrame(benchmark::State& state) {
   MeasureFrames(state, [](SceneObject& object, int64_t) { object.Add<Waiter>(WaitNextFrame()); });
 }
 BENCHMARK(RoutinesResumedEveryFrame)->Arg(10'000);
+
+// The main thread's part of a frame while a 640x360 video with sound plays: taking the picture
+// that is due into its texture, and feeding the sound. The decoder's own thread is not counted.
+void VideoPlayback(benchmark::State& state) {
+  const TemporaryFolder folder;
+  const std::string clip = (folder.Path() / "clip.mp4").string();
+  const VideoRecipe recipe{
+      .FrameCount = 300, .Sound = Synthesiser(10).Add({.Seconds = 10, .Frequency = 220}).Finish()};
+  WriteVideo(clip, recipe, [](int index, Texture& picture) {
+    auto pixel = picture.Edit().begin();
+    for (int y = 0; y < picture.Size().y; ++y) {
+      for (int x = 0; x < picture.Size().x; ++x) *pixel++ = PackedColor(x + index, y, index, 255);
+    }
+  });
+
+  EngineOptions options{.FirstScene = "Bench", .DataFolder = folder.Path()};
+  options.Content.Scenes["Bench"] = [&] {
+    SceneObject::Create("screen").Add<VideoPlayer>().Url = clip;
+  };
+  Engine engine(options);
+  VideoPlayer& player = *FindObjectByName("screen")->Find<VideoPlayer>();
+  player.Play();
+  for ([[maybe_unused]] auto iteration : state) {
+    state.PauseTiming();
+    while (engine.IsWaitingForOutside()) engine.RunFrame(0);
+    if (!player.IsPlaying()) player.Play();
+    state.ResumeTiming();
+    engine.RunFrame(FrameSeconds);
+  }
+}
+BENCHMARK(VideoPlayback)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace Kerbside

@@ -45,7 +45,7 @@ Engine& Phone::Game() {
 }
 
 void Phone::RunFrame(PictureOutput* picture) {
-  if (Game().IsWaitingForNetwork())
+  if (Game().IsWaitingForOutside())
     std::this_thread::sleep_for(std::chrono::duration<double>(FrameSeconds));
   if (const auto touch = Ads.NextTouch()) Game().Feed(*touch);
   ++_frames;

@@ -23,4 +23,12 @@ float Mixer::Gain(std::string_view name) const { return Exposed(_gains, name); }
 
 void Mixer::SetGain(std::string_view name, float gain) { Exposed(_gains, name) = gain; }
 
+float GainThrough(const Mixer* mixer, const std::vector<std::string>& names) {
+  float gain = 1;
+  if (mixer) {
+    for (const std::string& name : names) gain *= mixer->Gain(name);
+  }
+  return gain;
+}
+
 }  // namespace Kerbside

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Kerbside {
 
@@ -19,5 +20,8 @@ class Mixer {
  private:
   std::map<std::string, float, std::less<>> _gains;
 };
+
+// The product of those gains of `mixer`; 1 without a mixer.
+float GainThrough(const Mixer* mixer, const std::vector<std::string>& names);
 
 }  // namespace Kerbside

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -36,10 +37,21 @@ class SoundDevice final : public SoundOutput {
     bool IsFilled = false;
   };
 
+  // A stream's samples go to the device in small buffers, queued a little ahead of time.
+  struct Queued {
+    unsigned Buffer;
+    int64_t Count;
+  };
+
   struct Channel {
+    bool IsFree() const { return !Clip && !Stream; }
+
     unsigned Source = 0;
     uint64_t VoiceId = 0;
-    SharedClip Clip;  // null while the channel is free
+    SharedClip Clip;
+    std::shared_ptr<const SoundStream> Stream;
+    std::deque<Queued> Queue;
+    int64_t QueuedUntil = 0;  // the stream's position after the last queued sample
     bool IsRingingOut = false;
   };
 
@@ -47,9 +59,13 @@ class SoundDevice final : public SoundOutput {
 
   void FreeChannels(std::span<const Voice> voices);
   Channel* ChannelFor(const Voice& voice);
+  void Free(Channel& channel);
+  void PlayStream(Channel& channel, const Voice& voice);
+  void Unqueue(Channel& channel, int count);
 
   std::unique_ptr<Context> _context;
   ResourceCache<Buffer> _buffers;
+  std::vector<unsigned> _spareStreamBuffers;
   std::vector<Channel> _channels;
 };
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 
 #include "engine/audio/sound_clip.h"
+#include "engine/audio/sound_stream.h"
 #include "engine/core/math.h"
 
 namespace Kerbside {
@@ -13,14 +15,19 @@ struct Voice {
   enum class State { Playing, Paused, Finished };
 
   uint64_t Id = 0;  // never used again in this process
+  // One of the two. A stream is heard from Elapsed for as far as it has come, and never loops.
   SharedClip Clip;
-  double Elapsed = 0;  // seconds into the clip
+  std::shared_ptr<const SoundStream> Stream;
+  double Elapsed = 0;  // seconds into the clip or stream
   bool Loops = false;
   State Now = State::Paused;
   float Gain = 1;  // 0 to 1, with distance, mixer and master volume counted in
   float Pitch = 1;
   Vec3 Direction;  // from the listener, in its own space; zero for a sound that has no place
 };
+
+// An Id for a new voice.
+uint64_t NextVoiceId();
 
 // Makes voices heard. The engine keeps time itself, so a game runs the same with any output or
 // none.

@@ -1,9 +1,11 @@
 #include "engine/audio/sound_source.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "engine/audio/listener.h"
+#include "engine/audio/streamed_sound.h"
 #include "engine/core/application.h"
 #include "engine/core/clock.h"
 #include "engine/scene/scene_object.h"
@@ -15,14 +17,17 @@ constexpr float LowestPitch = 0.05f;
 constexpr float HighestPitch = 8;
 constexpr size_t MostPlaybacks = 16;  // of one source
 
-uint64_t lastVoiceId = 0;
-
 // Not-a-number becomes `low`.
 float KeptBetween(float value, float low, float high) {
   return std::min(std::max(low, value), high);
 }
 
 }  // namespace
+
+uint64_t NextVoiceId() {
+  static std::atomic<uint64_t> last = 0;
+  return ++last;
+}
 
 void SoundSource::Play() {
   std::erase_if(_playbacks, [](const Playback& playback) { return !playback.IsOneShot; });
@@ -37,7 +42,7 @@ void SoundSource::Begin(SharedClip clip, float volume, bool isOneShot) {
   if (_playbacks.size() >= MostPlaybacks) {
     _playbacks.erase(std::ranges::find(_playbacks, true, &Playback::IsOneShot));
   }
-  _playbacks.push_back({{.Id = ++lastVoiceId, .Clip = std::move(clip)}, volume, isOneShot});
+  _playbacks.push_back({{.Id = NextVoiceId(), .Clip = std::move(clip)}, volume, isOneShot});
 }
 
 void SoundSource::Stop() {
@@ -62,10 +67,7 @@ void SoundSource::OnDisable() {
 void SoundSource::Advance(const Transform* ear, bool isAllPaused, std::vector<Voice>& voices) {
   if (_playbacks.empty()) return;
 
-  float gain = Volume * Listener::Volume();
-  if (Output) {
-    for (const std::string& name : OutputGains) gain *= Output->Gain(name);
-  }
+  float gain = Volume * Listener::Volume() * GainThrough(Output.get(), OutputGains);
 
   Vec3 direction;
   if (Range > 0 && ear) {
@@ -105,6 +107,9 @@ void SoundStage::Advance(const Transform* ear, SoundOutput* output) {
   const bool isAllPaused = Listener::IsPaused() || Application::IsInBackground();
   for (SoundSource* source : _sources) {
     Guarded("a sound source", [&] { source->Advance(ear, isAllPaused, _voices); });
+  }
+  for (StreamedSound* stream : _streams) {
+    Guarded("a streamed sound", [&] { stream->Advance(isAllPaused, _voices); });
   }
   if (output) output->Play(_voices);
   _voices.clear();

@@ -11,6 +11,7 @@
 
 namespace Kerbside {
 
+class StreamedSound;
 class Transform;
 
 // Plays its clip, and any number of one-shots over it, in real time whatever the time scale.
@@ -67,7 +68,7 @@ class SoundSource : public Component {
   bool _isPaused = false;
 };
 
-// The sources in play.
+// The sources in play, and the streamed sounds.
 class SoundStage : public Facility<SoundStage> {
  public:
   // Moves every sound on by one frame. `ear` and `output` may be null.
@@ -75,8 +76,10 @@ class SoundStage : public Facility<SoundStage> {
 
  private:
   friend class SoundSource;
+  friend class StreamedSound;
 
   std::vector<SoundSource*> _sources;
+  std::vector<StreamedSound*> _streams;
   std::vector<Voice> _voices;
 };
 

@@ -182,13 +182,13 @@ TEST_F(WebTest, ADownloadStreamsToItsFileUntilItIsAborted) {
                       .MostBodyBytes = 10});
   RunUntil([&] { return request.ReceivedBytes() > 100'000 || request.IsDone(); });
   EXPECT_EQ(request.Header("Content-Type"), "video/mp4");
-  EXPECT_TRUE(Game->IsWaitingForNetwork());
+  EXPECT_TRUE(Game->IsWaitingForOutside());
 
   request.Abort();
   EXPECT_EQ(request.ErrorText(), "Request aborted");
   EXPECT_EQ(ReadFile(Folder / "video"), std::string(request.ReceivedBytes(), 'v'));
   EXPECT_EQ(request.Body(), "");
-  EXPECT_FALSE(Game->IsWaitingForNetwork());
+  EXPECT_FALSE(Game->IsWaitingForOutside());
 }
 
 TEST_F(WebTest, FramesGoOnWhileAServerStallsUntilTheTimeOutInRealTime) {

@@ -1,0 +1,165 @@
+#include "engine/video/video_decoder.h"
+
+#include <algorithm>
+
+#include "engine/audio/sound_stream.h"
+#include "engine/core/format.h"
+#include "engine/render/texture.h"
+#include "engine/video/growing_file.h"
+#include "engine/video/media_input.h"
+#include "engine/video/picture_decoder.h"
+#include "engine/video/sound_decoder.h"
+
+namespace Kerbside {
+namespace {
+
+// Seconds by which a video may end before its file said, for the rounding of its streams.
+constexpr double EndTolerance = 0.25;
+
+double Origin(const AVStream& stream) {
+  return stream.start_time == AV_NOPTS_VALUE
+             ? 0
+             : static_cast<double>(stream.start_time) * av_q2d(stream.time_base);
+}
+
+}  // namespace
+
+VideoDecoder::VideoDecoder(std::shared_ptr<GrowingFile> input, std::shared_ptr<SoundStream> sound)
+    : _input(std::move(input)), _sound(std::move(sound)), _thread(&VideoDecoder::Run, this) {}
+
+VideoDecoder::~VideoDecoder() {
+  Cancel();
+  _thread.join();
+}
+
+void VideoDecoder::Cancel() {
+  {
+    const std::scoped_lock lock(_mutex);
+    _isCancelled = true;
+  }
+  _input->Cancel();
+  _taken.notify_all();
+}
+
+VideoDecoder::Report VideoDecoder::Look() const {
+  const std::scoped_lock lock(_mutex);
+  return _report;
+}
+
+std::optional<double> VideoDecoder::NextPictureTime() const {
+  const std::scoped_lock lock(_mutex);
+  if (_pictures.empty()) return std::nullopt;
+  return _pictures.front().Time;
+}
+
+bool VideoDecoder::HasDecodedPast(double time) const {
+  const std::scoped_lock lock(_mutex);
+  return _report.HasEnded || _report.Failure || (_latest && *_latest > time);
+}
+
+bool VideoDecoder::TakeDue(double time, Texture& picture) {
+  std::optional<Picture> due;
+  {
+    const std::scoped_lock lock(_mutex);
+    while (!_pictures.empty() && _pictures.front().Time <= time) {
+      if (due) _spare.push_back(std::move(due->Pixels));
+      due = std::move(_pictures.front());
+      _pictures.pop_front();
+    }
+  }
+  if (!due) return false;
+  _taken.notify_all();
+
+  const std::span<PackedColor> pixels = picture.Edit();
+  if (pixels.size() == due->Pixels.size()) std::ranges::copy(due->Pixels, pixels.begin());
+  const std::scoped_lock lock(_mutex);
+  _spare.push_back(std::move(due->Pixels));
+  return true;
+}
+
+void VideoDecoder::Run() {
+  std::string failure;
+  try {
+    Decode();
+  } catch (const std::exception& error) {
+    failure = error.what();
+  }
+  _sound->End();
+  {
+    const std::scoped_lock lock(_mutex);
+    if (!failure.empty() && !_isCancelled) _report.Failure = failure;
+    // A retired decoder may wait a while to be freed; its pictures need not.
+    if (_isCancelled) {
+      _pictures.clear();
+      _spare.clear();
+    }
+  }
+  _isIdle = true;
+}
+
+void VideoDecoder::Decode() {
+  MediaInput input(_input, _isCancelled);
+  const AVStream& pictureStream = input.PictureStream();
+  const double origin = Origin(pictureStream);
+  PictureDecoder picture(pictureStream, origin);
+  std::optional<SoundDecoder> sound;
+  if (input.SoundStream()) sound.emplace(*input.SoundStream(), origin, _sound);
+  {
+    const std::scoped_lock lock(_mutex);
+    _report.Size = picture.Size();
+  }
+
+  bool hasPicture = false;
+  const auto deliver = [&] {
+    Picture next{.Time = 0, .Pixels = SparePixels()};
+    while (picture.Receive(next.Time, next.Pixels)) {
+      if (!Push(std::move(next))) return false;
+      hasPicture = true;
+      next = {.Time = 0, .Pixels = SparePixels()};
+    }
+    return true;
+  };
+
+  const Packet packet = NewPacket();
+  while (input.Read(*packet)) {
+    if (packet->stream_index == pictureStream.index) {
+      picture.Send(packet.get());
+      if (!deliver()) return;
+    } else if (sound) {
+      sound->Decode(packet.get());
+    }
+    av_packet_unref(packet.get());
+  }
+  picture.Send(nullptr);
+  if (!deliver()) return;
+  // The stream ends before the report does, so that nobody sees an end with sound still to come.
+  sound ? sound->Decode(nullptr) : _sound->End();
+
+  const double end = std::max(picture.End(), sound ? sound->End() : 0);
+  const std::optional<double> declared = input.DeclaredEnd();
+  if (input.IsCutShort() || (declared && origin + end < *declared - EndTolerance))
+    throw VideoError("The video is cut short.");
+  if (!hasPicture) throw VideoError("The file holds no picture.");
+  const std::scoped_lock lock(_mutex);
+  _report.HasEnded = true;
+  _report.End = end;
+}
+
+bool VideoDecoder::Push(Picture picture) {
+  std::unique_lock lock(_mutex);
+  _taken.wait(lock, [&] { return _isCancelled || _pictures.size() < QueueLength; });
+  if (_isCancelled) return false;
+  _latest = std::max(_latest.value_or(picture.Time), picture.Time);
+  _pictures.push_back(std::move(picture));
+  return true;
+}
+
+std::vector<PackedColor> VideoDecoder::SparePixels() {
+  const std::scoped_lock lock(_mutex);
+  if (_spare.empty()) return {};
+  std::vector<PackedColor> pixels = std::move(_spare.back());
+  _spare.pop_back();
+  return pixels;
+}
+
+}  // namespace Kerbside

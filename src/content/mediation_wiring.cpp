@@ -1,11 +1,14 @@
 #include "content/mediation_wiring.h"
 
+#include "content/scenes/mediation_demo_scene.h"
 #include "content/templates/mediation_templates.h"
 #include "gamekit/kit_mediation_host.h"
 #include "gamekit/settings/trn_settings.h"
 #include "integrations/ads/yodo1/zv_yodo1_mas.h"
 #include "integrations/analytics/zv_firebase.h"
 #include "integrations/analytics/zv_game_analytics.h"
+#include "integrations/cross_promotion/zv_quorvik_ads.h"
+#include "integrations/ingame_ads/zv_gadsme.h"
 #include "integrations/privacy/zv_app_tracking.h"
 #include "integrations/privacy/zv_privacy_consent.h"
 #include "mediation/main_thread_dispatcher.h"
@@ -16,6 +19,7 @@
 #include "services/analytics/local_play_analytics.h"
 #include "services/analytics/local_remote_config.h"
 #include "services/consent/local_consent_service.h"
+#include "services/ingame_ads/local_in_game_ad_service.h"
 
 namespace Kerbside {
 namespace {
@@ -26,6 +30,7 @@ void InstallServices() {
   AppAnalytics::Install<LocalAppAnalytics>("AppAnalytics");
   PlayAnalytics::Install<LocalPlayAnalytics>("PlayAnalytics");
   RemoteConfigService::Install<LocalRemoteConfig>("RemoteConfigService");
+  InGameAdService::Install<LocalInGameAdService>("InGameAdService");
 }
 
 void PlugPorts() {
@@ -36,6 +41,8 @@ void PlugPorts() {
   ports.GameAnalytics.Use<ZV_GameAnalytics>();
   ports.Firebase.Use<ZV_Firebase>();
   ports.PrimaryNetwork.Use<ZV_Yodo1Mas>();
+  ports.InGameAds.Use<ZV_Gadsme>();
+  ports.CrossPromotion.Use<ZV_QuorvikAds>();
 }
 
 }  // namespace
@@ -46,6 +53,7 @@ void AddMediation(Catalog& catalog) {
   catalog.SettingsFiles[AdServiceSettings::ResourcePath] = "settings/ad_service.json";
   catalog.SettingsFiles[LocalRemoteConfig::SourcePath] = "backend/remote_config.json";
   AddMediationTemplates(catalog);
+  catalog.Scenes[MediationDemoScene] = &BuildMediationDemoScene;
   catalog.StartupHooks.insert(catalog.StartupHooks.end(),
                               {&ZV_MainThreadDispatcher::Initialize, &InstallServices, &PlugPorts});
 }

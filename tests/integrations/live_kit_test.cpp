@@ -48,7 +48,12 @@ TEST_F(WholeKitTest, AClosedInterstitialEndsInBothAnalyticsFilesAndNoKeyIsWritte
     EXPECT_THAT(ReadFile(Options.DataFolder / "analytics" / file), Not(HasSubstr("SECRET")));
   }
   EXPECT_THAT(RecordedNames("app_events.jsonl"), Contains("ad_impression"));
-  EXPECT_THAT(TakeLog(), Not(Contains(testing::ContainsRegex("SECRET|placeholder|Wk7u|^[EW]: "))));
+  Lines log = TakeLog();
+  // This scene has no camera, so the in-game ads wait for a level's.
+  std::erase(log, "W: [ZELVORA] No Camera Found ! Canceling Gadsme initializing");
+  // Nor does the project list campaigns for the cross-promotion.
+  std::erase(log, "W: [ZELVORA] Campaign data is null. Cannot initialize.");
+  EXPECT_THAT(log, Not(Contains(testing::ContainsRegex("SECRET|placeholder|Wk7u|^[EW]: "))));
 }
 
 TEST_F(WholeKitTest, UnderGdprNothingComesBeforeTheAnswerWhichIsRememberedAndCanBeChanged) {

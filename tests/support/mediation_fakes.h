@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -118,9 +119,13 @@ using FakeOtherNetwork = FakeNetworkOf<IAdNetwork>;
 class FakeNetwork final : public FakeNetworkOf<IPrimaryAdNetwork> {
  public:
   bool IsOnCooldown = false;
+  // Real time before which no native overlay is loaded again.
+  double NativeRetryUntil = 0;
 
   bool IsInterstitialPrimaryOnCooldown() override { return IsOnCooldown; }
-  float NativeOverlayRetryDelayRemaining() const override { return 0; }
+  float NativeOverlayRetryDelayRemaining() const override {
+    return static_cast<float>(std::max(0.0, NativeRetryUntil - Clock::RealNow()));
+  }
 };
 
 class FakeConsent final : public IPrivacyConsent, public Tracked {

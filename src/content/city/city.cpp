@@ -1,5 +1,6 @@
 #include "content/city/city.h"
 
+#include "content/city/billboards.h"
 #include "content/city/districts.h"
 #include "content/city/landmarks.h"
 #include "content/city/outskirts.h"
@@ -51,6 +52,7 @@ City BuildCity() {
   AddStreets(site);
   for (const Block& block : CityPlan::Blocks()) Fill(site, block, city);
   AddOutskirts(site);
+  AddBillboards(site);
   city.Map = site.Finish();
   return city;
 }

@@ -4,6 +4,7 @@
 #include "content/scenes/kit_scenes.h"
 #include "engine/ui/icons.h"
 #include "gamekit/game_manager.h"
+#include "integrations/ingame_ads/zv_gadsme_interaction.h"
 
 namespace Kerbside {
 namespace {
@@ -24,9 +25,23 @@ LevelData DescribeLevel(const LevelPlan& plan, SceneObject& ownCar) {
           .Objectives = {{.Instruction = "Wait for a job offer."}}};
 }
 
+// The billboards can be pressed wherever the scene's own UI leaves the world uncovered. Its layers
+// are the canvases that were not there before it was built, topmost first.
+void AddInGameAdInteraction(const std::vector<Ref<Raycaster>>& before) {
+  std::vector<Ref<Raycaster>> layers;
+  for (const Ref<Raycaster>& layer : FindAllInScenes<Raycaster>(Inactive::Include)) {
+    if (std::ranges::find(before, layer) == before.end()) layers.push_back(layer);
+  }
+  std::ranges::stable_sort(layers, std::greater(), [](const Ref<Raycaster>& layer) {
+    return layer->Object().Find<Canvas>()->Order;
+  });
+  SceneObject::Create("GadsmeInteraction").Add<ZV_GadsmeInteraction>().raycaster = layers;
+}
+
 }  // namespace
 
 void BuildGamePlayScene() {
+  const std::vector<Ref<Raycaster>> layersBefore = FindAllInScenes<Raycaster>(Inactive::Include);
   SceneObject& object = SceneObject::Create("GameController");
   object.SetTag(GameManager::ControllerTag);
   TRN_GameController& flow = object.Add<TRN_GameController>();
@@ -45,6 +60,7 @@ void BuildGamePlayScene() {
   flow.SurvivalLevel.EnableTimer = true;
   flow.SurvivalLevel.Minutes = 3;
   flow.EnableSurvivalBriefing = true;
+  AddInGameAdInteraction(layersBefore);
 }
 
 }  // namespace Kerbside

@@ -1,5 +1,6 @@
 #include "content/templates/mediation_templates.h"
 
+#include "content/templates/spotlight_templates.h"
 #include "engine/ui/spinner.h"
 #include "engine/ui/ui_builder.h"
 #include "mediation/ad_break.h"
@@ -34,6 +35,7 @@ void AddMediationTemplates(Catalog& catalog) {
   catalog.Templates[AdLoaderTemplatePath(Orientation::Landscape)] = &BuildAdLoader;
   catalog.Templates[AdLoaderTemplatePath(Orientation::Portrait)] = &BuildAdLoader;
   catalog.Templates[AdBreakTemplatePath] = &BuildAdBreak;
+  AddSpotlightTemplates(catalog);
 }
 
 }  // namespace Kerbside

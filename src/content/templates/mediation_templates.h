@@ -4,7 +4,7 @@
 
 namespace Kerbside {
 
-// The ad loader, for both orientations, and the ad break.
+// The ad loader, for both orientations, the ad break and the spotlight.
 void AddMediationTemplates(Catalog& catalog);
 
 }  // namespace Kerbside

@@ -115,6 +115,14 @@ void ReplaceFile(const fs::path& path, std::string_view content) {
   if (directory.IsOpen()) fsync(directory.Number());
 }
 
+void MoveFileIntoPlace(const fs::path& finished, const fs::path& path) {
+  const Descriptor file(finished, O_RDONLY | O_NOFOLLOW);
+  if (!file.IsOpen() || fsync(file.Number()) != 0) throw FileError("write", path, errno);
+  if (std::rename(finished.c_str(), path.c_str()) != 0) throw FileError("write", path, errno);
+  const Descriptor directory(path.parent_path(), O_RDONLY | O_DIRECTORY);
+  if (directory.IsOpen()) fsync(directory.Number());
+}
+
 void AppendToFile(const fs::path& path, std::string_view content) {
   CreateFolderOf(path);
   const Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW);

@@ -23,6 +23,10 @@ Json ReadJsonFile(const std::filesystem::path& path);
 // Creates missing folders.
 void ReplaceFile(const std::filesystem::path& path, std::string_view content);
 
+// Puts a finished file in the place of another, all or nothing like ReplaceFile: for a file that
+// was written bit by bit, as a download is. Both must be in the same folder.
+void MoveFileIntoPlace(const std::filesystem::path& finished, const std::filesystem::path& path);
+
 // Creates the file and missing folders. For logs: it does not wait for the disk. What a
 // failure has written is taken back.
 void AppendToFile(const std::filesystem::path& path, std::string_view content);

@@ -1,6 +1,7 @@
 #include "services/backend/local_backend.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/core/format.h"
 #include "engine/core/text.h"
@@ -60,6 +61,29 @@ std::optional<WebAnswer> FindRefusal(const Url& url, const WebQuery& query) {
   return std::nullopt;
 }
 
+struct VideoType {
+  std::string_view Extension;
+  std::string_view ContentType;
+};
+constexpr VideoType VideoTypes[] = {{".mp4", "video/mp4"}, {".webm", "video/webm"}};
+
+// A file of backend/videos/, by a name that cannot lead out of that folder.
+WebAnswer VideoAnswer(std::string_view escapedName) {
+  const std::string name = Url::Unescape(escapedName);
+  const std::filesystem::path file = Folders::Assets() / "backend/videos" / name;
+  const auto type = std::ranges::find_if(
+      VideoTypes, [&](const VideoType& it) { return name.ends_with(it.Extension); });
+  constexpr std::string_view Separators("/\\\0", 3);  // and the end of a C string
+  const bool isPlainName = !name.empty() && !name.starts_with('.') &&
+                           name.find_first_of(Separators) == std::string::npos;
+  std::error_code error;
+  if (!isPlainName || type == std::end(VideoTypes) ||
+      !std::filesystem::is_regular_file(file, error)) {
+    return Refusal(404, "Not Found");
+  }
+  return {200, {{"Content-Type", std::string(type->ContentType)}}, ReadFile(file)};
+}
+
 }  // namespace
 
 void LocalBackend::Install(std::string_view coreUrl) {
@@ -68,9 +92,12 @@ void LocalBackend::Install(std::string_view coreUrl) {
 }
 
 WebAnswer LocalBackend::Answer(const Url& url, const WebQuery& query) {
-  if (url.Path != "/trn/project") return Refusal(404, "Not Found");
+  constexpr std::string_view Videos = "/videos/";
+  const bool isVideo = url.Path.starts_with(Videos);
+  if (url.Path != "/trn/project" && !isVideo) return Refusal(404, "Not Found");
   if (query.Form) return Refusal(405, "Method Not Allowed");
   try {
+    if (isVideo) return VideoAnswer(std::string_view(url.Path).substr(Videos.size()));
     if (std::optional<WebAnswer> refusal = FindRefusal(url, query)) return std::move(*refusal);
     return JsonAnswer(200, ReadFile(Folders::Assets() / Config::Get("LocalProjectFile")));
   } catch (const std::runtime_error& error) {

@@ -7,7 +7,8 @@
 namespace Kerbside {
 
 // The maker's backend, answered in this process from the asset folder: backend/accounts.json says
-// which signature belongs to which project, and the setting LocalProjectFile names the record. An
+// which signature belongs to which project, and the setting LocalProjectFile names the record. The
+// campaign videos of backend/videos/ are served to anyone, at /videos/ and their file name. An
 // error answer is {"detail": "..."}.
 class LocalBackend {
  public:

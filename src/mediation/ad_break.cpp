@@ -53,20 +53,30 @@ void ZV_AdBreak::OnCreate() {
     maxWaitForInput = remote.idleThreshold;
   }
   if (const Ref<Zelvora> facade = Zelvora::Instance()) facade->AdBreakIntervalIncrement = 0;
-  Subscribe();
+  Subscribe(true);
 }
 
 // The subscriptions end with this component, so its ad's close would no longer end the hold.
-void ZV_AdBreak::OnDestroy() { TimeScaleArbiter::Release(AdShowTimeScaleKey); }
+void ZV_AdBreak::OnDestroy() {
+  Subscribe(false);
+  TimeScaleArbiter::Release(AdShowTimeScaleKey);
+}
 
-void ZV_AdBreak::Subscribe() {
-  ZelvoraEvents::OnInterstitialAdShownEvent.Add(this, &ZV_AdBreak::OnAdShown);
-  ZelvoraEvents::OnInterstitialAdCloseEvent.Add(this, &ZV_AdBreak::OnAdClosed);
-  ZelvoraEvents::OnInterstitialAdShowFailed.Add(this, &ZV_AdBreak::OnAdFailed);
-  ZelvoraEvents::OnInterstitialAdLoadSuccess.Add(this, &ZV_AdBreak::UpdateAdAvailability);
-  ZelvoraEvents::OnRewardedVideoAdShownEvent.Add(this, &ZV_AdBreak::OnAdShown);
-  ZelvoraEvents::OnRewardedVideoAdClosed.Add(this, &ZV_AdBreak::OnRewardedAdClosed);
-  ZelvoraEvents::OnRewardedVideoAdShowFailed.Add(this, &ZV_AdBreak::OnAdFailed);
+void ZV_AdBreak::Subscribe(bool isJoining) {
+  const auto join = [this, isJoining](auto& event, auto handler) {
+    if (isJoining) {
+      event.Add(this, handler);
+    } else {
+      event.Remove(this, handler);
+    }
+  };
+  join(ZelvoraEvents::OnInterstitialAdShownEvent, &ZV_AdBreak::OnAdShown);
+  join(ZelvoraEvents::OnInterstitialAdCloseEvent, &ZV_AdBreak::OnAdClosed);
+  join(ZelvoraEvents::OnInterstitialAdShowFailed, &ZV_AdBreak::OnAdFailed);
+  join(ZelvoraEvents::OnInterstitialAdLoadSuccess, &ZV_AdBreak::UpdateAdAvailability);
+  join(ZelvoraEvents::OnRewardedVideoAdShownEvent, &ZV_AdBreak::OnAdShown);
+  join(ZelvoraEvents::OnRewardedVideoAdClosed, &ZV_AdBreak::OnRewardedAdClosed);
+  join(ZelvoraEvents::OnRewardedVideoAdShowFailed, &ZV_AdBreak::OnAdFailed);
 }
 
 void ZV_AdBreak::StartRoutine() {

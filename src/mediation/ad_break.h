@@ -43,7 +43,8 @@ class ZV_AdBreak final : public Component {
   void OnDisable() override { _routineRunning = false; }
   void OnDestroy() override;
 
-  void Subscribe();
+  // Joins its seven events, or leaves them.
+  void Subscribe(bool isJoining);
   void CacheCountdownTexts();
   bool IsPlacementUsable() const;
   void ShowPanel(bool isShown) const;

@@ -3,7 +3,6 @@
 #include "gamekit/game_manager.h"
 #include "gamekit/level/game_controller.h"
 #include "gamekit/level/job_controller.h"
-#include "mediation/events/zelvora_events.h"
 #include "mediation/zelvora.h"
 
 namespace Kerbside {
@@ -12,17 +11,12 @@ void UntilLevelEnds::OnFrame() {
   Object().Find<Button>()->IsInteractable = !GameManager::Instance().GC->HasEnded();
 }
 
-void DoublingOffer::OnCreate() {
-  ZelvoraEvents::OnRewardedVideoAdShownEvent.Add(
-      this, [this](PlacementNames placement, const std::string&) {
-        _isTaken |= placement == PlacementNames::FreeCoins;
-      });
-}
-
 void DoublingOffer::OnFrame() {
-  const Ref<IJobController> jobs = GameManager::Instance().GC->Object().Find<IJobController>();
-  const bool canDouble = !_isTaken && jobs && jobs->CompletedJobReward() &&
-                         Zelvora::Instance()->IsAdAvailable(AdType::RewardedVideo);
+  const Ref<TRN_GameController> level = GameManager::Instance().GC;
+  const Ref<IJobController> jobs = level->Object().Find<IJobController>();
+  const Ref<Zelvora> facade = Zelvora::Instance();
+  const bool canDouble = !level->HasPaidDoubleReward() && jobs && facade &&
+                         jobs->CompletedJobReward() && facade->IsAdAvailable(AdType::RewardedVideo);
   for (const Ref<Button>& button : Buttons) button->IsInteractable = canDouble;
 }
 

@@ -19,10 +19,7 @@ class DoublingOffer final : public Component {
   std::vector<Ref<Button>> Buttons;
 
  private:
-  void OnCreate() override;
   void OnFrame() override;
-
-  bool _isTaken = false;
 };
 
 }  // namespace Kerbside

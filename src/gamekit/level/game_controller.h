@@ -50,6 +50,7 @@ class TRN_GameController final : public Component {
   void SaveRewards(CurrencyTypes rewardType, int rewardAmount);
   // Asks for a rewarded video. The next one that is shown pays twice the last job's reward.
   void UpdateCurrencyReward();
+  bool HasPaidDoubleReward() const { return _hasPaidDoubleReward; }
 
   // Pausing.
   void PauseGame();
@@ -165,6 +166,7 @@ class TRN_GameController final : public Component {
 
   Outcome _outcome = Outcome::Open;
   bool _keepsPauseTimeScale = false;
+  bool _hasPaidDoubleReward = false;
 };
 
 }  // namespace Kerbside

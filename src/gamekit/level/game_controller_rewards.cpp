@@ -54,6 +54,7 @@ void TRN_GameController::UpdateCurrencyReward() {
 
 void TRN_GameController::GiveRewardsCoins() {
   ZelvoraEvents::OnRewardedVideoAdShownEvent.Remove(this, &TRN_GameController::GiveRewardsCoins);
+  _hasPaidDoubleReward = true;
   int& cash = SaveData::Instance().Cash;
   const Ref<IJobController> jobs = Object().Find<IJobController>();
   if (const std::optional<int> earned = jobs ? jobs->CompletedJobReward() : std::nullopt) {

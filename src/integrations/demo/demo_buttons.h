@@ -41,7 +41,7 @@ struct DisplayButtons {
   Ref<Button> Destroy;
 
   void Set(DisplayStates states) const;
-  void Restore(AdState state) const { Set(DisplayStatesFor(state)); }
+  void RestoreDisplayButtons(AdState state) const { Set(DisplayStatesFor(state)); }
 };
 
 }  // namespace Kerbside

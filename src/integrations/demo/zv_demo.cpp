@@ -206,8 +206,8 @@ void ZV_Demo::SubscribeFullscreenEvents() {
 
 void ZV_Demo::RestoreCachedAdButtons() {
   if (!_facade) return;
-  BannerButtons().Restore(_facade->GetAdState(Banner));
-  MediumRectangleButtons().Restore(_facade->GetAdState(MediumRectangle));
+  BannerButtons().RestoreDisplayButtons(_facade->GetAdState(Banner));
+  MediumRectangleButtons().RestoreDisplayButtons(_facade->GetAdState(MediumRectangle));
   RestoreNativeOverlayButtons();
   const bool hasInterstitial = _facade->IsAdAvailable(Interstitial);
   SetOn(ShowInterstitialLevelPlayButton, hasInterstitial);
@@ -219,7 +219,7 @@ void ZV_Demo::RestoreNativeOverlayButtons() {
   if (!_facade) return;
   const AdState state = _facade->GetAdState(NativeOverlay);
   const DisplayButtons buttons = NativeOverlayButtons();
-  buttons.Restore(state);
+  buttons.RestoreDisplayButtons(state);
   const bool isGone =
       state == AdState::NotLoaded || state == AdState::Failed || state == AdState::Destroyed;
   if (!ZVSettings::GetNativeOverlay() || !isGone) return;

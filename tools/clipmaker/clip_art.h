@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "clipmaker/canvas.h"
 #include "engine/audio/sound_clip.h"
+#include "services/ingame_ads/creative_canvas.h"
 
 namespace Kerbside {
 
 // One way a campaign's clip can look and sound.
 struct ClipLook {
   // The frame `seconds` into the clip, with the game's name in it.
-  void (*Paint)(Canvas& canvas, double seconds, const std::string& title);
+  void (*Paint)(CreativeCanvas& canvas, double seconds, const std::string& title);
   SharedClip (*Tune)(double seconds);
 };
 

@@ -32,12 +32,12 @@ float Scatter(int index, int salt) {
   return static_cast<float>(bits & 0xFFFFFF) / static_cast<float>(0xFFFFFF);
 }
 
-void PopTitle(Canvas& canvas, const std::string& title, Vec2 baseline, int pixelSize, Color color,
-              Color shadow, double now, double start) {
+void PopTitle(CreativeCanvas& canvas, const std::string& title, Vec2 baseline, float pixelSize,
+              Color color, Color shadow, double now, double start) {
   constexpr double LetterDelay = 0.06;
   constexpr double LetterSeconds = 0.45;
   constexpr float Rise = 36;
-  float pen = baseline.x - Canvas::TextWidth(title, pixelSize, FontWeight::Black) / 2;
+  float pen = baseline.x - CreativeCanvas::WidthOf(title, FontWeight::Black, pixelSize) / 2;
   std::string_view rest = title;
   for (int i = 0; !rest.empty(); ++i) {
     std::string letter;
@@ -47,15 +47,17 @@ void PopTitle(Canvas& canvas, const std::string& title, Vec2 baseline, int pixel
     const float lift = (1 - EaseOutBack(progress)) * -Rise;
     const float opacity = std::min(1.0f, progress * 2.5f);
     const Vec2 at(pen, baseline.y + lift);
-    canvas.TextFrom(letter, at + Vec2(2, -3), pixelSize, FontWeight::Black,
-                    WithOpacity(shadow, shadow.a * opacity));
-    pen = canvas.TextFrom(letter, at, pixelSize, FontWeight::Black, WithOpacity(color, opacity));
+    canvas.Write(letter, FontWeight::Black, pixelSize, at + Vec2(2, -3),
+                 WithOpacity(shadow, shadow.a * opacity));
+    pen += canvas.Write(letter, FontWeight::Black, pixelSize, at, WithOpacity(color, opacity));
   }
 }
 
-void FadeIn(Canvas& canvas, double now, double seconds) {
+void FadeIn(FlatPicture& picture, double now, double seconds) {
   const float dark = 1 - Progress(now, 0, seconds);
-  if (dark > 0) canvas.FillRect({{0, 0}, canvas.Size()}, WithOpacity(Colors::Black, dark));
+  if (dark > 0) {
+    picture.Paint(FlatShape::Box({{0, 0}, picture.Size()}), WithOpacity(Colors::Black, dark));
+  }
 }
 
 }  // namespace Kerbside

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "clipmaker/canvas.h"
+#include "services/ingame_ads/creative_canvas.h"
 
 namespace Kerbside {
 
@@ -15,9 +15,9 @@ float EaseOutCubic(float progress);
 float Scatter(int index, int salt = 0);
 
 // The game's name, its letters popping up one after another from `start`.
-void PopTitle(Canvas& canvas, const std::string& title, Vec2 baseline, int pixelSize, Color color,
-              Color shadow, double now, double start);
+void PopTitle(CreativeCanvas& canvas, const std::string& title, Vec2 baseline, float pixelSize,
+              Color color, Color shadow, double now, double start);
 // Black at the start, clearing over `seconds`.
-void FadeIn(Canvas& canvas, double now, double seconds);
+void FadeIn(FlatPicture& picture, double now, double seconds);
 
 }  // namespace Kerbside

@@ -49,10 +49,10 @@ void WriteClip(const std::string& title, const ClipLook& look, const fs::path& p
                            .SoundBits = 64'000};
   fs::create_directories(path.parent_path());
   WriteVideo(path, recipe, [&](int index, Texture& picture) {
-    std::ranges::fill(picture.Edit(), PackedColor(0, 0, 0, 255));
-    Canvas canvas(picture);
+    CreativeCanvas canvas(picture.Size(), Colors::Black);
     const double seconds = static_cast<double>(index) / FramesPerSecond;
     look.Paint(canvas, seconds, title);
+    canvas.CopyInto(picture);
     for (const double preview : PreviewSeconds) {
       if (!previews.empty() && index == static_cast<int>(preview * FramesPerSecond)) {
         picture.SavePng(previews / Format("{0}-{1:0.0}.png", path.stem().string(), preview));

@@ -2,6 +2,7 @@
 
 #include "clipmaker/clip_art.h"
 #include "clipmaker/clip_parts.h"
+#include "clipmaker/strokes.h"
 #include "engine/audio/synthesiser.h"
 
 namespace Kerbside {
@@ -31,28 +32,29 @@ constexpr Hills Layers[] = {
     {94, 20, 46, 4.0f, Rgb(0x0B1127)},
 };
 
-void Stars(Canvas& canvas, float t) {
+void Stars(FlatPicture& canvas, float t) {
   for (int star = 0; star < 110; ++star) {
     const Vec2 at(Scatter(star) * 640, 150 + Scatter(star, 1) * 210);
     const float twinkle =
         0.55f + 0.45f * std::sin(t * (2 + 3 * Scatter(star, 2)) + 6 * Scatter(star, 3));
-    canvas.FillCircle(at, 0.6f + 1.1f * Scatter(star, 4),
-                      WithOpacity(Colors::White, 0.8f * twinkle));
+    canvas.Paint(FlatShape::Disc(at, 0.6f + 1.1f * Scatter(star, 4)),
+                 WithOpacity(Colors::White, 0.8f * twinkle));
   }
 }
 
-void Moon(Canvas& canvas, float t) {
+void Moon(FlatPicture& canvas, float t) {
   const Vec2 centre(584 - 3 * t, 160 + 14 * t);
-  canvas.Glow(centre, 190, WithOpacity(Halo, 0.3f));
-  canvas.FillCircle(centre, 34, MoonLight);
+  Glow(canvas, centre, 190, WithOpacity(Halo, 0.3f));
+  canvas.Paint(FlatShape::Disc(centre, 34), MoonLight);
   constexpr Vec3 Craters[] = {{-10, 8, 7}, {12, -6, 5}, {4, 15, 4}, {-4, -14, 6}};
   for (const Vec3& crater : Craters) {
-    canvas.FillCircle(centre + Vec2(crater), crater.z, WithOpacity(Rgb(0xD8CFB0), 0.7f));
+    canvas.Paint(FlatShape::Disc(centre + Vec2(crater), crater.z),
+                 WithOpacity(Rgb(0xD8CFB0), 0.7f));
   }
 }
 
 // Drives along the nearest hill, tipping with its slope, its headlights on.
-void Car(Canvas& canvas, float t) {
+void Car(FlatPicture& canvas, float t) {
   const Hills& road = Layers[2];
   const float x = -40 + 120 * t;
   const float slope = (road.Height(x + 6, t) - road.Height(x - 6, t)) / 12;
@@ -63,50 +65,55 @@ void Car(Canvas& canvas, float t) {
 
   // Layered, so that the light thins out towards its rim.
   for (const float spread : {1.0f, 0.6f, 0.3f}) {
-    const Vec2 beam[] = {at(22, 9), at(120, 9 + 22 * spread), at(120, 9 - 20 * spread)};
-    canvas.FillPolygon(beam, WithOpacity(Beam, 0.08f));
+    canvas.Paint(
+        FlatShape::Polygon({at(22, 9), at(120, 9 + 22 * spread), at(120, 9 - 20 * spread)}),
+        WithOpacity(Beam, 0.08f));
   }
-  const Vec2 body[] = {at(-24, 2), at(24, 2),   at(25, 11),  at(10, 13),
-                       at(2, 21),  at(-14, 21), at(-20, 13), at(-25, 11)};
-  canvas.FillPolygon(body, Rgb(0xC8463D));
-  const Vec2 window[] = {at(0, 14), at(8, 13.5f), at(1.5f, 19), at(-2, 19)};
-  canvas.FillPolygon(window, Rgb(0x9FC4E8));
-  canvas.Glow(at(24, 8), 16, WithOpacity(Beam, 0.9f));
-  canvas.Glow(at(-25, 8), 8, WithOpacity(Rgb(0xFF3B30), 0.9f));
-  for (const float wheel : {-14.0f, 14.0f}) canvas.FillCircle(at(wheel, 2), 6, Rgb(0x121212));
+  canvas.Paint(FlatShape::Polygon({at(-24, 2), at(24, 2), at(25, 11), at(10, 13), at(2, 21),
+                                   at(-14, 21), at(-20, 13), at(-25, 11)}),
+               Rgb(0xC8463D));
+  canvas.Paint(FlatShape::Polygon({at(0, 14), at(8, 13.5f), at(1.5f, 19), at(-2, 19)}),
+               Rgb(0x9FC4E8));
+  Glow(canvas, at(24, 8), 16, WithOpacity(Beam, 0.9f));
+  Glow(canvas, at(-25, 8), 8, WithOpacity(Rgb(0xFF3B30), 0.9f));
+  for (const float wheel : {-14.0f, 14.0f}) {
+    canvas.Paint(FlatShape::Disc(at(wheel, 2), 6), Rgb(0x121212));
+  }
 }
 
-void Fireflies(Canvas& canvas, float t) {
+void Fireflies(FlatPicture& canvas, float t) {
   for (int fly = 0; fly < 14; ++fly) {
     const Vec2 at(std::fmod(Scatter(fly, 5) * 640 + t * 6, 640.0f),
                   60 + 80 * Scatter(fly, 6) + 8 * std::sin(t * 1.7f + static_cast<float>(fly)));
     const float glow = 0.5f + 0.5f * std::sin(t * 3 + 5 * Scatter(fly, 8));
-    canvas.Glow(at, 7, WithOpacity(Rgb(0xD8FF8A), 0.7f * glow));
+    Glow(canvas, at, 7, WithOpacity(Rgb(0xD8FF8A), 0.7f * glow));
   }
 }
 
-void Paint(Canvas& canvas, double seconds, const std::string& title) {
+void Paint(CreativeCanvas& canvas, double seconds, const std::string& title) {
   const auto t = static_cast<float>(seconds);
-  canvas.FillBands(0, 360, LowSky, Zenith);
+  FillBands(canvas, 0, 360, LowSky, Zenith);
   Stars(canvas, t);
   Moon(canvas, t);
   for (const Hills& hills : Layers) {
     // A rim of moonlight along each ridge.
-    canvas.FillBelow([&](float x) { return hills.Height(x, t) + 1.5f; }, WithOpacity(Halo, 0.45f));
-    canvas.FillBelow([&](float x) { return hills.Height(x, t); }, hills.Colour);
+    FillBelow(
+        canvas, [&](float x) { return hills.Height(x, t) + 1.5f; }, WithOpacity(Halo, 0.45f));
+    FillBelow(
+        canvas, [&](float x) { return hills.Height(x, t); }, hills.Colour);
     if (&hills == &Layers[1]) {
-      canvas.FillBands(70, 115, WithOpacity(Halo, 0), WithOpacity(Halo, 0.12f));
-      canvas.FillBands(115, 160, WithOpacity(Halo, 0.12f), WithOpacity(Halo, 0));
+      FillBands(canvas, 70, 115, WithOpacity(Halo, 0), WithOpacity(Halo, 0.12f));
+      FillBands(canvas, 115, 160, WithOpacity(Halo, 0.12f), WithOpacity(Halo, 0));
     }
   }
   Car(canvas, t);
   Fireflies(canvas, t);
 
   const float shine = Progress(seconds, 0.6, 1.2);
-  canvas.Glow({320, 290}, 230, WithOpacity(Halo, 0.16f * shine));
+  Glow(canvas, {320, 290}, 230, WithOpacity(Halo, 0.16f * shine));
   PopTitle(canvas, title, {320, 286}, 56, MoonLight, WithOpacity(Zenith, 0.8f), seconds, 0.8);
-  canvas.Text("Drive into the night.", {320, 252}, 19, FontWeight::Medium,
-              WithOpacity(Rgb(0xC9D6FF), Progress(seconds, 2.0, 0.6)));
+  canvas.WriteCentred("Drive into the night.", FontWeight::Medium, 19, {320, 252},
+                      WithOpacity(Rgb(0xC9D6FF), Progress(seconds, 2.0, 0.6)));
   FadeIn(canvas, seconds, 0.5);
 }
 

@@ -1,6 +1,6 @@
 #include "content/art/pictures.h"
 
-#include "content/art/flat_picture.h"
+#include "engine/render/flat_picture.h"
 #include "engine/ui/theme.h"
 
 namespace Kerbside::Pictures {

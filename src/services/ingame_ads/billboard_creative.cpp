@@ -9,7 +9,7 @@
 namespace Kerbside {
 namespace {
 
-using Shape = CreativeShape;
+using Shape = FlatShape;
 
 constexpr Color Frame = Rgb(0x14141C);
 constexpr float Border = 6;  // pixels of frame, which also hide the texture's repeat at its edges
@@ -32,9 +32,8 @@ void PaintBadge(CreativeCanvas& canvas) {
   constexpr float TextSize = 23;
   const Vec2 corner = Vec2(canvas.Size()) - Border - 12.0f - Size;
   canvas.Paint(Shape::Box({corner, corner + Size}, Size.y / 2), Theme::Accent);
-  const float width = CreativeCanvas::WidthOf("Test ad", FontWeight::Bold, TextSize);
-  canvas.Write("Test ad", FontWeight::Bold, TextSize, corner + Vec2((Size.x - width) / 2, 12),
-               Theme::InkOnAccent);
+  canvas.WriteCentred("Test ad", FontWeight::Bold, TextSize, corner + Vec2(Size.x / 2, 12),
+                      Theme::InkOnAccent);
 }
 
 void PaintTyre(CreativeCanvas& canvas, const InGameAdvertiser& advertiser) {
@@ -161,21 +160,18 @@ BillboardFace BillboardFace::Of(const InGameAdvertiser& advertiser) {
   WriteLine(canvas, link.substr(link.find("//") + 2), FontWeight::Regular, 17, 36,
             WithOpacity(Colors::White, 0.7f));
   PaintBadge(canvas);
-  return {canvas.Finish(), canvas.IsComplete()};
+  return {canvas.Finish(Texture::Use::Surface), canvas.IsComplete()};
 }
 
 BillboardFace BillboardFace::Vacant() {
   CreativeCanvas canvas(Size, Frame);
   PaintBackground(canvas, Rgb(0x3A3C50), Rgb(0x24263A));
-  const auto centred = [&](std::string_view text, FontWeight weight, float size, float baseline,
-                           Color ink) {
-    const float width = CreativeCanvas::WidthOf(text, weight, size);
-    canvas.Write(text, weight, size, {(static_cast<float>(Size.x) - width) / 2, baseline}, ink);
-  };
-  centred("YOUR AD HERE", FontWeight::Black, 52, 118, WithOpacity(Colors::White, 0.85f));
-  centred("This board is waiting for its first advertiser", FontWeight::Regular, 19, 76,
-          WithOpacity(Colors::White, 0.55f));
-  return {canvas.Finish(), canvas.IsComplete()};
+  const float middle = static_cast<float>(Size.x) / 2;
+  canvas.WriteCentred("YOUR AD HERE", FontWeight::Black, 52, {middle, 118},
+                      WithOpacity(Colors::White, 0.85f));
+  canvas.WriteCentred("This board is waiting for its first advertiser", FontWeight::Regular, 19,
+                      {middle, 76}, WithOpacity(Colors::White, 0.55f));
+  return {canvas.Finish(Texture::Use::Surface), canvas.IsComplete()};
 }
 
 }  // namespace Kerbside

@@ -9,28 +9,39 @@ namespace {
 
 constexpr auto MostSamplesKept =
     static_cast<size_t>(SoundStream::MostSecondsKept * SoundClip::SampleRate);
+// Samples written under the lock at a time: a tenth of a second.
+constexpr size_t SliceSamples = SoundClip::SampleRate / 10;
 
 }  // namespace
 
 void SoundStream::Write(int64_t position, std::span<const int16_t> samples) {
-  const std::scoped_lock lock(_mutex);
-  if (_hasEnded) return;
-  const int64_t end = _first + static_cast<int64_t>(_samples.size());
-  if (position < end) {
-    const auto overlap = static_cast<size_t>(std::min<int64_t>(end - position, samples.size()));
-    samples = samples.subspan(overlap);
-    position = end;
+  // A slice at a time, so that a reader never waits long for the lock.
+  while (true) {
+    const std::scoped_lock lock(_mutex);
+    if (_hasEnded) return;
+    int64_t end = _first + static_cast<int64_t>(_samples.size());
+    if (position < end) {
+      const auto overlap = static_cast<size_t>(std::min<int64_t>(end - position, samples.size()));
+      samples = samples.subspan(overlap);
+      position = end;
+    }
+    // A jump far ahead starts afresh rather than filling the whole gap.
+    if (position - end >= static_cast<int64_t>(MostSamplesKept)) {
+      _samples.clear();
+      _first = end = position;
+    }
+    if (position > end) {
+      _samples.insert(_samples.end(), std::min<size_t>(position - end, SliceSamples), 0);
+    } else if (!samples.empty()) {
+      const std::span<const int16_t> slice = samples.first(std::min(samples.size(), SliceSamples));
+      _samples.insert(_samples.end(), slice.begin(), slice.end());
+      samples = samples.subspan(slice.size());
+      position += static_cast<int64_t>(slice.size());
+    }
+    if (_samples.size() > MostSamplesKept)
+      ForgetLocked(_first + static_cast<int64_t>(_samples.size() - MostSamplesKept));
+    if (samples.empty() && position <= _first + static_cast<int64_t>(_samples.size())) return;
   }
-  // A jump far ahead starts afresh rather than filling the whole gap.
-  if (position - end >= static_cast<int64_t>(MostSamplesKept)) {
-    _samples.clear();
-    _first = position;
-  } else {
-    _samples.insert(_samples.end(), static_cast<size_t>(position - end), 0);
-  }
-  _samples.insert(_samples.end(), samples.begin(), samples.end());
-  if (_samples.size() > MostSamplesKept)
-    ForgetLocked(_first + static_cast<int64_t>(_samples.size() - MostSamplesKept));
 }
 
 void SoundStream::End() {

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <system_error>
 
+#include "engine/core/format.h"
 #include "engine/io/files.h"
 
 namespace Kerbside {
@@ -55,26 +56,46 @@ void GrowingFile::Cancel() {
   _changed.notify_all();
 }
 
-bool GrowingFile::IsStopped() {
-  if (_isCancelled || !_fault.empty()) return true;
-  if (_descriptor >= 0 || (!_isComplete && _available == 0)) return false;
+bool GrowingFile::IsStopped() const { return _isCancelled || !_fault.empty(); }
 
-  _descriptor = open(_path.c_str(), O_RDONLY | O_CLOEXEC);
+bool GrowingFile::CanOpen() const { return _descriptor < 0 && (_isComplete || _available > 0); }
+
+void GrowingFile::Open(std::unique_lock<std::mutex>& lock) {
+  // Without the lock, and without waiting for a writer, as a path may be a pipe or on a share that
+  // hangs; whoever stops the reading must not wait for that.
+  lock.unlock();
+  int descriptor = open(_path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   struct stat status {};
-  if (_descriptor < 0 || fstat(_descriptor, &status) != 0) {
-    _fault = FileError("open", _path, errno).what();
+  std::string fault;
+  if (descriptor < 0 || fstat(descriptor, &status) != 0) {
+    fault = FileError("open", _path, errno).what();
+  } else if (S_ISDIR(status.st_mode)) {
+    fault = FileError("open", _path, EISDIR).what();
   } else if (!S_ISREG(status.st_mode)) {
-    _fault = FileError("open", _path, EISDIR).what();
-  } else if (_kind == Kind::Complete) {
-    _available = _size.emplace(static_cast<uint64_t>(status.st_size));
+    fault = Format("Cannot open '{0}': it is not a file.", _path.string());
   }
-  return !_fault.empty();
+  if (!fault.empty() && descriptor >= 0) {
+    close(descriptor);
+    descriptor = -1;
+  }
+  lock.lock();
+
+  if (!fault.empty()) {
+    if (_fault.empty()) _fault = std::move(fault);
+    return;
+  }
+  _descriptor = descriptor;
+  if (_kind == Kind::Complete) _available = _size.emplace(static_cast<uint64_t>(status.st_size));
 }
 
 int64_t GrowingFile::Read(uint64_t offset, std::span<uint8_t> bytes) {
   std::unique_lock lock(_mutex);
-  _changed.wait(lock, [&] { return IsStopped() || _isComplete || _available > offset; });
-  if (IsStopped()) return Stopped;
+  while (true) {
+    _changed.wait(lock, [&] { return IsStopped() || _isComplete || _available > offset; });
+    if (IsStopped()) return Stopped;
+    if (!CanOpen()) break;
+    Open(lock);
+  }
   if (offset >= _available) return 0;
 
   const size_t count = std::min<uint64_t>(bytes.size(), _available - offset);
@@ -89,9 +110,12 @@ int64_t GrowingFile::Read(uint64_t offset, std::span<uint8_t> bytes) {
 
 std::optional<uint64_t> GrowingFile::Size() {
   std::unique_lock lock(_mutex);
-  _changed.wait(lock, [&] { return IsStopped() || _size; });
-  if (IsStopped()) return std::nullopt;
-  return _size;
+  while (true) {
+    _changed.wait(lock, [&] { return IsStopped() || _size || CanOpen(); });
+    if (IsStopped()) return std::nullopt;
+    if (!CanOpen()) return _size;
+    Open(lock);
+  }
 }
 
 bool GrowingFile::IsCancelled() const {

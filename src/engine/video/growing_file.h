@@ -47,8 +47,12 @@ class GrowingFile {
   std::string Fault() const;
 
  private:
-  // With the lock held. Opens the file once the first bytes are there.
-  bool IsStopped();
+  // With the lock held.
+  bool IsStopped() const;
+  // The first bytes are there, and the file is not yet open.
+  bool CanOpen() const;
+  // Lets go of the lock meanwhile; a fault stops the reading.
+  void Open(std::unique_lock<std::mutex>& lock);
 
   const std::filesystem::path _path;
   const Kind _kind;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/format.h"
 #include "engine/video/growing_file.h"
@@ -26,6 +27,19 @@ constexpr AVCodecID SoundCodecs[] = {AV_CODEC_ID_AAC,    AV_CODEC_ID_MP3,  AV_CO
                                      AV_CODEC_ID_EAC3,   AV_CODEC_ID_ALAC, AV_CODEC_ID_PCM_S16LE};
 
 constexpr const char* NotAVideo = "It is not an MP4, MOV or WebM video";
+
+// The decoders that may be opened while the file is probed: those of the codecs above.
+std::string AllowedDecoders() {
+  std::string names;
+  for (const std::span<const AVCodecID> codecs :
+       {std::span<const AVCodecID>(PictureCodecs), std::span<const AVCodecID>(SoundCodecs)}) {
+    for (const AVCodecID codec : codecs) {
+      if (const AVCodec* decoder = avcodec_find_decoder(codec))
+        names += (names.empty() ? "" : ",") + std::string(decoder->name);
+    }
+  }
+  return names;
+}
 
 bool CanDecode(std::span<const AVCodecID> allowed, AVCodecID codec) {
   return std::ranges::count(allowed, codec) > 0 && avcodec_find_decoder(codec);
@@ -63,6 +77,7 @@ MediaInput::MediaInput(std::shared_ptr<GrowingFile> file, const std::atomic<bool
   container->io_open = &RefuseToOpen;
   container->interrupt_callback = {&IsInterrupted, this};
   container->format_whitelist = av_strdup(AllowedFormats);
+  container->codec_whitelist = av_strdup(AllowedDecoders().c_str());
   // Frees the container when it fails.
   const int opened = avformat_open_input(&container, nullptr, nullptr, nullptr);
   _container.reset(container);
@@ -73,7 +88,7 @@ MediaInput::MediaInput(std::shared_ptr<GrowingFile> file, const std::atomic<bool
   if (demuxer == std::end(AllowedDemuxers)) throw VideoError(Format("{0}.", NotAVideo));
   _family = demuxer->second;
 
-  if (avformat_find_stream_info(container, nullptr) < 0) ThrowStopped("The video is damaged");
+  FindStreams();
   try {
     ChooseStreams();
   } catch (const VideoError&) {
@@ -85,6 +100,16 @@ MediaInput::MediaInput(std::shared_ptr<GrowingFile> file, const std::atomic<bool
 
 MediaInput::~MediaInput() = default;
 
+void MediaInput::FindStreams() {
+  AVFormatContext& container = *_container;
+  // Probing decodes a little of each stream, and a huge picture is refused there already.
+  std::vector<AVDictionary*> options(container.nb_streams, nullptr);
+  for (AVDictionary*& stream : options) av_dict_set_int(&stream, "max_pixels", MostPixels, 0);
+  const int found = avformat_find_stream_info(&container, options.data());
+  for (AVDictionary*& stream : options) av_dict_free(&stream);
+  if (found < 0) ThrowStopped("The video is damaged");
+}
+
 void MediaInput::ChooseStreams() {
   AVFormatContext& container = *_container;
   const int picture = av_find_best_stream(&container, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
@@ -95,26 +120,35 @@ void MediaInput::ChooseStreams() {
     throw VideoError(Format("Its picture is coded as {0}, which cannot be played.",
                             avcodec_get_name(coded.codec_id)));
   }
-  if (coded.width < 1 || coded.height < 1 || coded.width > LargestSide ||
-      coded.height > LargestSide) {
-    throw VideoError(Format("Its picture is {0}x{1} pixels; it must be 1 to {2} on a side.",
-                            coded.width, coded.height, LargestSide));
+  if (!IsShowable(coded.width, coded.height)) {
+    throw VideoError(
+        Format("Its picture is {0}x{1} pixels; it must be 1 to {2} on a side and {3} "
+               "in all.",
+               coded.width, coded.height, LargestSide, MostPixels));
   }
 
   const int sound = av_find_best_stream(&container, AVMEDIA_TYPE_AUDIO, -1, picture, nullptr, 0);
   if (sound >= 0) {
     _sound = container.streams[sound];
     const AVCodecParameters& heard = *_sound->codecpar;
-    if (!CanDecode(SoundCodecs, heard.codec_id) || heard.sample_rate <= 0 ||
-        heard.ch_layout.nb_channels <= 0) {
+    if (!CanDecode(SoundCodecs, heard.codec_id) || heard.ch_layout.nb_channels <= 0) {
       throw VideoError(Format("Its sound is coded as {0}, which cannot be played.",
                               avcodec_get_name(heard.codec_id)));
+    }
+    if (heard.sample_rate < LeastSoundRate || heard.sample_rate > MostSoundRate) {
+      throw VideoError(Format("Its sound has {0} samples a second; it must have {1} to {2}.",
+                              heard.sample_rate, LeastSoundRate, MostSoundRate));
     }
   }
   for (unsigned i = 0; i < container.nb_streams; ++i) {
     if (container.streams[i] != _picture && container.streams[i] != _sound)
       container.streams[i]->discard = AVDISCARD_ALL;
   }
+}
+
+bool MediaInput::IsShowable(int width, int height) {
+  return width >= 1 && height >= 1 && width <= LargestSide && height <= LargestSide &&
+         static_cast<int64_t>(width) * height <= MostPixels;
 }
 
 bool MediaInput::Read(AVPacket& packet) {

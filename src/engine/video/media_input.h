@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -18,8 +19,12 @@ class GrowingFile;
 // Matroska with WebM; and its picture must have a size that can be shown. Decoder thread only.
 class MediaInput {
  public:
-  // At most this many pixels on a side.
+  // At most this many pixels on a side, and in all: a queued picture of 4096x4096 would be 64 MiB.
   static constexpr int LargestSide = 4096;
+  static constexpr int64_t MostPixels = 3840 * 2160;
+  // Samples a second that its sound may have.
+  static constexpr int LeastSoundRate = 8000;
+  static constexpr int MostSoundRate = 192'000;
 
   // Throws VideoError, with words for the player, when it is not a video that can be played.
   MediaInput(std::shared_ptr<GrowingFile> file, const std::atomic<bool>& isCancelled);
@@ -31,6 +36,9 @@ class MediaInput {
   const AVStream& PictureStream() const { return *_picture; }
   // Null for a silent video.
   const AVStream* SoundStream() const { return _sound; }
+
+  // Whether a picture of this size can be shown.
+  static bool IsShowable(int width, int height);
 
   // The next packet of either stream, or false at the end. Throws VideoError for a damaged file.
   bool Read(AVPacket& packet);
@@ -48,6 +56,7 @@ class MediaInput {
 
   // Throws VideoError for a stopped read, with the file's reason.
   [[noreturn]] void ThrowStopped(const std::string& what) const;
+  void FindStreams();
   void ChooseStreams();
 
   std::shared_ptr<GrowingFile> _file;

@@ -34,7 +34,7 @@ PictureDecoder::PictureDecoder(const AVStream& stream, double origin)
   codec.thread_count =
       std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, MostThreads);
   // The limit holds for what the coded stream says as well as for what the container said.
-  codec.max_pixels = static_cast<int64_t>(MediaInput::LargestSide) * MediaInput::LargestSide;
+  codec.max_pixels = MediaInput::MostPixels;
   Check(avcodec_open2(&codec, codec.codec, nullptr), "The picture cannot be decoded");
 }
 
@@ -48,10 +48,11 @@ bool PictureDecoder::Receive(double& time, std::vector<PackedColor>& pixels) {
   const int code = avcodec_receive_frame(_codec.get(), &frame);
   if (code == AVERROR(EAGAIN) || code == AVERROR_EOF) return false;
   Check(code, "The picture is damaged");
-  if (frame.width < 1 || frame.height < 1 || frame.width > MediaInput::LargestSide ||
-      frame.height > MediaInput::LargestSide) {
-    throw VideoError(Format("A picture is {0}x{1} pixels; it must be 1 to {2} on a side.",
-                            frame.width, frame.height, MediaInput::LargestSide));
+  if (!MediaInput::IsShowable(frame.width, frame.height)) {
+    throw VideoError(
+        Format("A picture is {0}x{1} pixels; it must be 1 to {2} on a side and {3} "
+               "in all.",
+               frame.width, frame.height, MediaInput::LargestSide, MediaInput::MostPixels));
   }
 
   const double duration =

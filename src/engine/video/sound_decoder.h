@@ -15,8 +15,12 @@ class SoundStream;
 // the stream's clock. Decoder thread only.
 class SoundDecoder {
  public:
-  // Throws VideoError.
-  SoundDecoder(const AVStream& stream, double origin, std::shared_ptr<SoundStream> output);
+  // Throws VideoError. Samples stamped after `latest`, in seconds from `origin`, are refused.
+  SoundDecoder(const AVStream& stream, double origin, double latest,
+               std::shared_ptr<SoundStream> output);
+  ~SoundDecoder();
+  SoundDecoder(const SoundDecoder&) = delete;
+  SoundDecoder& operator=(const SoundDecoder&) = delete;
 
   // A packet, or null once there are no more, which ends the stream. Throws VideoError.
   void Decode(const AVPacket* packet);
@@ -25,14 +29,22 @@ class SoundDecoder {
 
  private:
   void Resample(const AVFrame* frame);
+  // Made again whenever the frames' layout, format or rate changes.
+  void Prepare(const AVFrame& frame);
+  // At most SliceSamples of input at a time, so that no buffer grows large.
+  void Convert(const uint8_t* const* input, int count);
 
   CodecContext _codec;
   Frame _frame = NewFrame();
   Resampler _resampler;
+  AVChannelLayout _layout{};  // what the resampler takes
+  int _format = AV_SAMPLE_FMT_NONE;
+  int _rate = 0;
   std::shared_ptr<SoundStream> _output;
   std::vector<int16_t> _samples;
   AVRational _timeBase;
   double _origin;
+  double _latest;
   int64_t _next = 0;  // the position of the next sample in the output
   bool _hasBegun = false;
 };

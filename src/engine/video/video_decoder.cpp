@@ -1,7 +1,9 @@
 #include "engine/video/video_decoder.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/audio/sound_clip.h"
 #include "engine/audio/sound_stream.h"
 #include "engine/core/format.h"
 #include "engine/render/texture.h"
@@ -15,6 +17,17 @@ namespace {
 
 // Seconds by which a video may end before its file said, for the rounding of its streams.
 constexpr double EndTolerance = 0.25;
+// Seconds by which a picture or sound may be stamped after the end that the file declares. A file
+// that declares none is given a day.
+constexpr double StampTolerance = 1;
+constexpr double EndOfUndeclared = 24 * 60 * 60;
+
+// Of a packet, from the start of its stream; nothing when it is not stamped.
+std::optional<double> Seconds(const AVPacket& packet, const AVStream& stream) {
+  const int64_t stamp = packet.pts != AV_NOPTS_VALUE ? packet.pts : packet.dts;
+  if (stamp == AV_NOPTS_VALUE) return std::nullopt;
+  return static_cast<double>(stamp) * av_q2d(stream.time_base);
+}
 
 double Origin(const AVStream& stream) {
   return stream.start_time == AV_NOPTS_VALUE
@@ -54,7 +67,11 @@ std::optional<double> VideoDecoder::NextPictureTime() const {
 
 bool VideoDecoder::HasDecodedPast(double time) const {
   const std::scoped_lock lock(_mutex);
-  return _report.HasEnded || _report.Failure || (_latest && *_latest > time);
+  if (_report.HasEnded || _report.Failure) return true;
+  const bool isSoundWritten =
+      !_hasSound || _isFull || _sound->HasEnded() ||
+      static_cast<double>(_sound->WrittenEnd()) > time * SoundClip::SampleRate;
+  return _latest && *_latest > time && isSoundWritten;
 }
 
 bool VideoDecoder::TakeDue(double time, Texture& picture) {
@@ -101,34 +118,63 @@ void VideoDecoder::Decode() {
   MediaInput input(_input, _isCancelled);
   const AVStream& pictureStream = input.PictureStream();
   const double origin = Origin(pictureStream);
+  const std::optional<double> declared = input.DeclaredEnd();
+  // Seconds from the origin.
+  const double latest = declared ? *declared - origin + StampTolerance : EndOfUndeclared;
   PictureDecoder picture(pictureStream, origin);
   std::optional<SoundDecoder> sound;
-  if (input.SoundStream()) sound.emplace(*input.SoundStream(), origin, _sound);
+  if (input.SoundStream()) sound.emplace(*input.SoundStream(), origin, latest, _sound);
   {
     const std::scoped_lock lock(_mutex);
     _report.Size = picture.Size();
+    _hasSound = sound.has_value();
   }
 
   bool hasPicture = false;
   const auto deliver = [&] {
     Picture next{.Time = 0, .Pixels = SparePixels()};
     while (picture.Receive(next.Time, next.Pixels)) {
+      // Not a number fails too.
+      if (!(std::abs(next.Time) <= latest)) throw VideoError("The video is damaged.");
       if (!Push(std::move(next))) return false;
       hasPicture = true;
       next = {.Time = 0, .Pixels = SparePixels()};
     }
+    if (!next.Pixels.empty()) {
+      const std::scoped_lock lock(_mutex);
+      _spare.push_back(std::move(next.Pixels));
+    }
     return true;
   };
 
-  const Packet packet = NewPacket();
-  while (input.Read(*packet)) {
-    if (packet->stream_index == pictureStream.index) {
-      picture.Send(packet.get());
+  // Picture packets read and not yet decoded.
+  std::deque<Packet> unsent;
+  size_t unsentBytes = 0;
+  const auto unsentSeconds = [&] {
+    const std::optional<double> first = Seconds(*unsent.front(), pictureStream);
+    const std::optional<double> last = Seconds(*unsent.back(), pictureStream);
+    return first && last ? *last - *first : 0;
+  };
+  bool isRead = false;
+  while (!isRead || !unsent.empty()) {
+    const bool mayReadOn = !isRead && (unsent.empty() || (unsentBytes < MostReadAheadBytes &&
+                                                          unsentSeconds() < ReadAheadSeconds));
+    if (!unsent.empty() && (!mayReadOn || HasRoom())) {
+      picture.Send(unsent.front().get());
+      unsentBytes -= static_cast<size_t>(unsent.front()->size);
+      unsent.pop_front();
       if (!deliver()) return;
+      continue;
+    }
+    Packet packet = NewPacket();
+    if (!input.Read(*packet)) {
+      isRead = true;
+    } else if (packet->stream_index == pictureStream.index) {
+      unsentBytes += static_cast<size_t>(packet->size);
+      unsent.push_back(std::move(packet));
     } else if (sound) {
       sound->Decode(packet.get());
     }
-    av_packet_unref(packet.get());
   }
   picture.Send(nullptr);
   if (!deliver()) return;
@@ -136,7 +182,6 @@ void VideoDecoder::Decode() {
   sound ? sound->Decode(nullptr) : _sound->End();
 
   const double end = std::max(picture.End(), sound ? sound->End() : 0);
-  const std::optional<double> declared = input.DeclaredEnd();
   if (input.IsCutShort() || (declared && origin + end < *declared - EndTolerance))
     throw VideoError("The video is cut short.");
   if (!hasPicture) throw VideoError("The file holds no picture.");
@@ -147,11 +192,18 @@ void VideoDecoder::Decode() {
 
 bool VideoDecoder::Push(Picture picture) {
   std::unique_lock lock(_mutex);
+  _isFull = true;
   _taken.wait(lock, [&] { return _isCancelled || _pictures.size() < QueueLength; });
+  _isFull = false;
   if (_isCancelled) return false;
   _latest = std::max(_latest.value_or(picture.Time), picture.Time);
   _pictures.push_back(std::move(picture));
   return true;
+}
+
+bool VideoDecoder::HasRoom() const {
+  const std::scoped_lock lock(_mutex);
+  return _pictures.size() < QueueLength;
 }
 
 std::vector<PackedColor> VideoDecoder::SparePixels() {

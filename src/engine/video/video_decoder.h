@@ -20,13 +20,18 @@ class SoundStream;
 class Texture;
 
 // Decodes one video ahead of time on a thread of its own: its pictures into a short queue, its
-// sound into a stream. Times are seconds on the video's own clock.
+// sound into a stream. It reads the file further ahead than it decodes pictures, as a file may
+// store its sound a while after the pictures that it goes with. Times are seconds on the video's
+// own clock.
 //
 // The main thread looks and takes; it never waits for the decoder, except in the destructor.
 class VideoDecoder {
  public:
   // Pictures decoded ahead at most.
   static constexpr size_t QueueLength = 6;
+  // Seconds of pictures read ahead of those decoded, at most, and their coded bytes at most.
+  static constexpr double ReadAheadSeconds = 2;
+  static constexpr size_t MostReadAheadBytes = 64 << 20;
 
   // How it stands.
   struct Report {
@@ -50,7 +55,8 @@ class VideoDecoder {
   Report Look() const;
   // The time of the first picture not yet taken.
   std::optional<double> NextPictureTime() const;
-  // Whether a picture later than `time` has been decoded, or no more will come.
+  // Whether a picture later than `time` has been decoded and the sound written past it, or no more
+  // will come, or the decoder can read no further ahead until pictures are taken.
   bool HasDecodedPast(double time) const;
   // Puts the latest of the pictures due at `time` into `picture`, which has the video's size, and
   // drops those before it. False, leaving the texture alone, when none has come due.
@@ -66,6 +72,7 @@ class VideoDecoder {
   void Decode();
   // Waits for room in the queue; false once cancelled.
   bool Push(Picture picture);
+  bool HasRoom() const;
   std::vector<PackedColor> SparePixels();
 
   std::shared_ptr<GrowingFile> _input;
@@ -79,6 +86,8 @@ class VideoDecoder {
   std::deque<Picture> _pictures;
   std::vector<std::vector<PackedColor>> _spare;
   std::optional<double> _latest;  // of the pictures decoded
+  bool _hasSound = false;
+  bool _isFull = false;  // it waits for room in the queue
 
   std::thread _thread;  // last, as it uses everything above
 };

@@ -41,7 +41,11 @@ VideoDownload::VideoDownload(const std::string& address)
 void VideoDownload::Advance() {
   if (_isOver) return;
   const uint64_t received = _request.ReceivedBytes();
-  if (received > MostBytes) {
+  // Until the answer is known to be the video, what comes may be an error page.
+  const bool isVideo = _request.Status() >= 200 && _request.Status() <= 299;
+  const std::optional<uint64_t> announced =
+      isVideo ? NumberIn(_request.Header("Content-Length")) : std::nullopt;
+  if (received > MostBytes || announced > MostBytes) {
     _request.Abort();
     _file->Break(Format("The video is larger than {0} MiB.", MostBytes >> 20));
     _isOver = true;
@@ -50,9 +54,7 @@ void VideoDownload::Advance() {
 
   switch (_request.Result()) {
     case WebResult::InProgress:
-      // Until the answer is known to be the video, what comes may be an error page.
-      if (_request.Status() >= 200 && _request.Status() <= 299)
-        _file->Grow(received, NumberIn(_request.Header("Content-Length")));
+      if (isVideo) _file->Grow(received, announced);
       return;
     case WebResult::Success: _file->Finish(received); break;
     default:

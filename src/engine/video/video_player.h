@@ -15,8 +15,9 @@ class VideoPlayback;
 
 // Plays one video: its picture into a texture, its sound through the sound stage, in real time
 // whatever the time scale. It decodes on a thread of its own and never holds up a frame: a picture
-// that is late is skipped. Only MP4, M4V, MOV and WebM files are opened, from a file or an HTTPS
-// address, and such a file can make it read nothing else.
+// that is late is skipped. Only files of the MP4 and MOV family (M4V, 3GP and the like) and of
+// Matroska with WebM are opened, from a file or an HTTPS address, and such a file can make it read
+// nothing else.
 //
 // Its events are raised in a frame after the call that caused them, never inside it. A copy has
 // nothing of the original's playback.

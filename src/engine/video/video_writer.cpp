@@ -1,6 +1,7 @@
 #include "engine/video/video_writer.h"
 
 #include <algorithm>
+#include <limits>
 #include <system_error>
 #include <vector>
 
@@ -36,8 +37,10 @@ const AVCodec* Encoder(std::initializer_list<const char*> names) {
 
 // One stream of the file, and the encoder that fills it.
 struct Track {
-  Track(AVFormatContext& container, const AVCodec* codec)
-      : Codec(NewCodecContext(codec)), Stream(avformat_new_stream(&container, nullptr)) {
+  Track(AVFormatContext& container, const AVCodec* codec, bool interleaves)
+      : Codec(NewCodecContext(codec)),
+        Stream(avformat_new_stream(&container, nullptr)),
+        Interleaves(interleaves) {
     if (!Stream) throw VideoError("Out of memory for the video");
     if (container.oformat->flags & AVFMT_GLOBALHEADER) Codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
   }
@@ -59,15 +62,27 @@ struct Track {
       const int code = avcodec_receive_packet(Codec.get(), Packet.get());
       if (code == AVERROR(EAGAIN) || code == AVERROR_EOF) return;
       Check(code, "Cannot encode the video");
+      // A fresh encoder's first packets may overlap the last of the one before.
+      if (Packet->dts != AV_NOPTS_VALUE && Packet->dts < Next) {
+        Packet->pts += Next - Packet->dts;
+        Packet->dts = Next;
+      }
+      if (Packet->dts != AV_NOPTS_VALUE)
+        Next = Packet->dts + std::max<int64_t>(Packet->duration, 1);
       av_packet_rescale_ts(Packet.get(), Codec->time_base, Stream->time_base);
       Packet->stream_index = Stream->index;
-      Check(av_interleaved_write_frame(&container, Packet.get()), "Cannot write the video");
+      Check(Interleaves ? av_interleaved_write_frame(&container, Packet.get())
+                        : av_write_frame(&container, Packet.get()),
+            "Cannot write the video");
     }
   }
 
   CodecContext Codec;
   AVStream* Stream;
+  // Else the packets are stored in the order they are written.
+  bool Interleaves;
   Kerbside::Packet Packet = NewPacket();
+  int64_t Next = std::numeric_limits<int64_t>::min();  // the least time stamp for the next packet
 };
 
 class Writer {
@@ -114,7 +129,9 @@ class Writer {
     for (int index = 0; index < _recipe.FrameCount; ++index) {
       paint(index, canvas);
       EncodePicture(canvas, index);
-      if (_sound) EncodeSoundUpTo(static_cast<double>(index + 1) / _recipe.FramesPerSecond);
+      if (_sound)
+        EncodeSoundUpTo(static_cast<double>(index + 1) / _recipe.FramesPerSecond -
+                        _recipe.SoundLag);
     }
     _picture->Encode(container, nullptr);
     if (_sound) {
@@ -128,7 +145,8 @@ class Writer {
  private:
   void AddPicture(bool isWebM) {
     _picture.emplace(*_container,
-                     isWebM ? Encoder({"libvpx-vp9", "libvpx"}) : Encoder({"libx264", "mpeg4"}));
+                     isWebM ? Encoder({"libvpx-vp9", "libvpx"}) : Encoder({"libx264", "mpeg4"}),
+                     Interleaves());
     AVCodecContext& codec = *_picture->Codec;
     codec.width = _recipe.Size.x;
     codec.height = _recipe.Size.y;
@@ -178,14 +196,14 @@ class Writer {
   }
 
   void AddSound(bool isWebM) {
-    _sound.emplace(*_container, isWebM ? Encoder({"libopus", "libvorbis"}) : Encoder({"aac"}));
+    const AVCodec* encoder = !_recipe.SoundEncoder.empty() ? Encoder({_recipe.SoundEncoder.c_str()})
+                             : isWebM                      ? Encoder({"libopus", "libvorbis"})
+                                                           : Encoder({"aac"});
+    _sound.emplace(*_container, encoder, Interleaves());
     AVCodecContext& codec = *_sound->Codec;
-    const AVCodec& encoder = *codec.codec;
-    codec.sample_rate = isWebM ? 48000 : SoundClip::SampleRate;
-    codec.sample_fmt = encoder.sample_fmts ? encoder.sample_fmts[0] : AV_SAMPLE_FMT_FLTP;
-    codec.ch_layout = AV_CHANNEL_LAYOUT_MONO;
-    codec.bit_rate = _recipe.SoundBits;
-    codec.time_base = {1, codec.sample_rate};
+    SetUpSound(codec, isWebM,
+               _recipe.MonoFrom ? AVChannelLayout(AV_CHANNEL_LAYOUT_STEREO)
+                                : AVChannelLayout(AV_CHANNEL_LAYOUT_MONO));
     _sound->Open(nullptr);
 
     // The whole clip, converted once.
@@ -213,6 +231,28 @@ class Writer {
     _bytesPerSample = bytesPerSample;
   }
 
+  bool Interleaves() const { return _recipe.SoundLag == 0; }
+
+  void SetUpSound(AVCodecContext& codec, bool isWebM, AVChannelLayout layout) const {
+    const AVCodec& encoder = *codec.codec;
+    codec.sample_rate = _recipe.SoundRate > 0 ? _recipe.SoundRate
+                        : isWebM              ? 48000
+                                              : SoundClip::SampleRate;
+    codec.sample_fmt = encoder.sample_fmts ? encoder.sample_fmts[0] : AV_SAMPLE_FMT_FLTP;
+    codec.ch_layout = layout;
+    codec.bit_rate = _recipe.SoundBits;
+    codec.time_base = {1, codec.sample_rate};
+  }
+
+  // The same stream, from an encoder of one channel.
+  void TurnMono() {
+    _sound->Encode(*_container, nullptr);
+    CodecContext mono = NewCodecContext(_sound->Codec->codec);
+    SetUpSound(*mono, IsWebM(*_container->oformat), AV_CHANNEL_LAYOUT_MONO);
+    Check(avcodec_open2(mono.get(), mono->codec, nullptr), "Cannot open the sound encoder");
+    _sound->Codec = std::move(mono);
+  }
+
   void EncodePicture(const Texture& canvas, int index) {
     Check(av_frame_make_writable(_frame.get()), "Out of memory for the video");
     const int rowBytes = canvas.Size().x * static_cast<int>(sizeof(PackedColor));
@@ -232,6 +272,12 @@ class Writer {
         std::min<int64_t>(total, static_cast<int64_t>(seconds * codec.sample_rate));
     const int frameSize = codec.frame_size > 0 ? codec.frame_size : 1024;
     while (_soundWritten < until) {
+      if (_recipe.MonoFrom && codec.ch_layout.nb_channels == 2 &&
+          static_cast<double>(_soundWritten) >= *_recipe.MonoFrom * codec.sample_rate) {
+        TurnMono();
+        EncodeSoundUpTo(seconds);
+        return;
+      }
       const int count = static_cast<int>(std::min<int64_t>(frameSize, total - _soundWritten));
       const Frame frame = NewFrame();
       frame->format = codec.sample_fmt;
@@ -240,8 +286,17 @@ class Writer {
       Check(av_channel_layout_copy(&frame->ch_layout, &codec.ch_layout),
             "Out of memory for the video");
       Check(av_frame_get_buffer(frame.get(), 0), "Out of memory for the video");
-      std::copy_n(_samples.begin() + static_cast<ptrdiff_t>(_soundWritten) * _bytesPerSample,
-                  count * _bytesPerSample, frame->data[0]);
+      const auto from = _samples.begin() + static_cast<ptrdiff_t>(_soundWritten) * _bytesPerSample;
+      if (codec.ch_layout.nb_channels == 1 || av_sample_fmt_is_planar(codec.sample_fmt)) {
+        for (int channel = 0; channel < codec.ch_layout.nb_channels; ++channel)
+          std::copy_n(from, count * _bytesPerSample, frame->extended_data[channel]);
+      } else {
+        for (int i = 0; i < count; ++i) {
+          for (int channel = 0; channel < 2; ++channel)
+            std::copy_n(from + static_cast<ptrdiff_t>(i) * _bytesPerSample, _bytesPerSample,
+                        frame->data[0] + static_cast<ptrdiff_t>(2 * i + channel) * _bytesPerSample);
+        }
+      }
       frame->pts = _soundWritten;
       _sound->Encode(*_container, frame.get());
       _soundWritten += count;

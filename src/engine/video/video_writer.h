@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/audio/sound_clip.h"
@@ -25,12 +26,22 @@ struct VideoRecipe {
   // The container by its short name, such as "mp4", "webm" or "avi"; empty picks it by the file's
   // extension.
   std::string Container;
+
+  // For files as others may make them. The sound's encoder by name, such as "libmp3lame" or
+  // "pcm_s16le", and its samples a second; empty and 0 for the container's usual ones.
+  std::string SoundEncoder;
+  int SoundRate = 0;
+  // Seconds from which the sound is coded in one channel; before, it is coded in two.
+  std::optional<double> MonoFrom;
+  // Seconds by which the sound is stored after the pictures that it goes with.
+  double SoundLag = 0;
 };
 
 // Paints frame `index`, from 0, into `picture`: the recipe's size, row 0 at the bottom.
 using FramePainter = std::function<void(int index, Texture& picture)>;
 
-// Writes the video: WebM as VP9 and Opus, any other container as H.264 and AAC. All or nothing: the
+// Writes the video: WebM as VP9 and Opus, any other container as H.264 and AAC, unless the recipe
+// names the sound's encoder. All or nothing: the
 // file is whole or not there. Throws std::runtime_error with the reason.
 void WriteVideo(const std::filesystem::path& path, const VideoRecipe& recipe,
                 const FramePainter& paint);

@@ -1,5 +1,7 @@
 #include "engine/video/video_player.h"
 
+#include <sys/stat.h>
+
 #include <cmath>
 #include <future>
 #include <thread>
@@ -154,6 +156,9 @@ TEST_F(VideoTest, WhatCannotBePlayedFailsAndThePlayerGoesOnToTheNext) {
   const std::string webm = ReadFile(Write("whole.webm", {.Size = {64, 48}, .FrameCount = 60}));
   ReplaceFile(Folder / "cut.webm", webm.substr(0, webm.size() * 95 / 100));
   ReplaceFile(Folder / "text.mp4", "Not a video at all, only text.\n");
+  // Opening a pipe for reading would wait for a writer.
+  ASSERT_EQ(mkfifo((Folder / "pipe.mp4").c_str(), 0600), 0);
+  const SharedClip tone = Synthesiser(1).Add({.Seconds = 1, .Frequency = 400}).Finish(0.5f);
   const struct {
     std::string Url;
     std::string Reason;
@@ -164,6 +169,14 @@ TEST_F(VideoTest, WhatCannotBePlayedFailsAndThePlayerGoesOnToTheNext) {
       {Write("avi.mp4", {.Size = {64, 48}, .Container = "avi"}), "not an MP4, MOV or WebM video"},
       {Write("ts.mp4", {.Size = {64, 48}, .Container = "mpegts"}), "not an MP4, MOV or WebM video"},
       {Write("wide.mp4", {.Size = {4112, 16}, .FrameCount = 2}), "4112x16 pixels"},
+      {Write("large.mp4", {.Size = {3842, 2160}, .FrameCount = 1}), "3842x2160 pixels"},
+      {Write("slow.mov", {.Size = {64, 48},
+                          .Sound = tone,
+                          .Container = "mov",
+                          .SoundEncoder = "pcm_s16le",
+                          .SoundRate = 100}),
+       "100 samples a second"},
+      {(Folder / "pipe.mp4").string(), "not a file"},
       {(Folder / "missing.mp4").string(), "No such file"},
       {"http://videos.test/solid.mp4", "https://"},
       {"", "No video"},
@@ -277,6 +290,41 @@ TEST_F(VideoTest, TheSoundIsHeardInStepWithThePicture) {
   Player.Play();
   mixer->SetGain("Music", 0);
   EXPECT_LT(Level(listen(0.45), 400), 0.005f);
+}
+
+TEST_F(VideoTest, TheSoundIsHeardThroughoutHoweverTheFileStoresIt) {
+  const std::unique_ptr<SoundDevice> device = SoundDevice::OpenLoopback();
+  const SharedClip tone = Synthesiser(2).Add({.Seconds = 2, .Frequency = 400}).Finish(0.5f);
+  const struct {
+    std::string Name;
+    VideoRecipe Recipe;
+  } cases[] = {
+      {"late.mp4", {.Size = {64, 48}, .FrameCount = 60, .Sound = tone, .SoundLag = 1}},
+      {"half-late.mp4", {.Size = {64, 48}, .FrameCount = 60, .Sound = tone, .SoundLag = 0.5}},
+      {"stereo-then-mono.mp4",
+       {.Size = {64, 48},
+        .FrameCount = 60,
+        .Sound = tone,
+        .SoundEncoder = "libmp3lame",
+        .MonoFrom = 0.5}},
+  };
+  for (const auto& [name, recipe] : cases) {
+    Player.Url = Write(name, recipe);
+    Player.Play();
+    std::vector<Vec2> heard;
+    while (Player.IsPlaying()) {
+      Frame(device.get());
+      const std::vector<Vec2> samples = device->Mix(SoundClip::SampleRate / 60);
+      heard.insert(heard.end(), samples.begin(), samples.end());
+    }
+    EXPECT_THAT(Events, ElementsAre("Started", "Finished")) << name;
+    // Each tenth of a second but the first and the last.
+    constexpr size_t Tenth = SoundClip::SampleRate / 10;
+    for (size_t at = Tenth; at + 2 * Tenth <= std::min<size_t>(heard.size(), 20 * Tenth);
+         at += Tenth)
+      EXPECT_GT(Level(std::span(heard).subspan(at, Tenth), 400), 0.05f) << name << " at " << at;
+    Forget();
+  }
 }
 
 TEST_F(VideoTest, APlayerDestroyedWhileItDecodesHoldsNothingUp) {

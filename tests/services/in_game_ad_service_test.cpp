@@ -1,5 +1,10 @@
+#include <functional>
+
+#include "engine/audio/listener.h"
 #include "engine/physics/collider.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/ui_builder.h"
+#include "packages/touch/touchpad.h"
 #include "services/ingame_ads/local_in_game_ad_service.h"
 #include "support/input_fixture.h"
 
@@ -10,6 +15,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 // A camera at the origin looking north, and a board 20 m ahead that faces it.
 class InGameAdServiceTest : public InputTest {
@@ -75,7 +81,7 @@ TEST_F(InGameAdServiceTest, IsReadyOnALaterFrameUnlessItFailsStallsOrIsOffline) 
 }
 
 TEST_F(InGameAdServiceTest, APlacementCountsOnceItHasBeenSeenWellForASecondOfRealTime) {
-  using Change = void (*)(SceneObject & board, LocalInGameAdService & service);
+  using Change = std::function<void(SceneObject & board, LocalInGameAdService & service)>;
   struct Case {
     const char* Name;
     Change Apply;
@@ -83,7 +89,10 @@ TEST_F(InGameAdServiceTest, APlacementCountsOnceItHasBeenSeenWellForASecondOfRea
   };
   const Case cases[] = {
       {"in view", [](SceneObject&, LocalInGameAdService&) {}, 1},
-      {"at time scale 0", [](SceneObject&, LocalInGameAdService&) { Clock::SetScale(0); }, 1},
+      // Something covers the world, or the player is away.
+      {"at time scale 0", [](SceneObject&, LocalInGameAdService&) { Clock::SetScale(0); }, 0},
+      {"in the background",
+       [this](SceneObject&, LocalInGameAdService&) { Game->SetInBackground(true); }, 0},
       {"behind the camera",
        [](SceneObject& board, LocalInGameAdService&) {
          board.SetPosition({0, 0, -20});
@@ -150,6 +159,17 @@ TEST_F(InGameAdServiceTest, EachViewCountsOnceWithATinyTestRevenue) {
   EXPECT_EQ(first.LineItemType, "test");
   EXPECT_EQ(first.PlacementId, "board");
   EXPECT_EQ(first.AdFormat, "display");
+
+  // Going to the background breaks a view as turning away does.
+  for (int i = 0; i < 2; ++i) {
+    Game->SetInBackground(true);
+    RunSeconds(0.1);
+    Game->SetInBackground(false);
+    RunSeconds(0.6);
+  }
+  EXPECT_EQ(Impressions.size(), 2);
+  RunSeconds(0.5);
+  EXPECT_EQ(Impressions.size(), 3);
 }
 
 // The creative's "Test ad" badge is the only thing in the accent colour in its top right quarter.
@@ -186,7 +206,11 @@ TEST_F(InGameAdServiceTest, APressHandedOverClicksTheBoardUnderItAndOpensTheAdve
   EXPECT_THAT(Clicks, IsEmpty());
   EXPECT_THAT(OpenedLinks, IsEmpty());
 
+  // The click is told, and the link opened, on the next frame.
   press(board);
+  EXPECT_THAT(Clicks, IsEmpty());
+  EXPECT_THAT(OpenedLinks, IsEmpty());
+  RunFrame();
   EXPECT_THAT(Clicks, ElementsAre("placement board", "content display 0 test"));
   EXPECT_THAT(OpenedLinks, ElementsAre(InGameAdvertiserAt(0).Link));
   EXPECT_THAT(TakeLog(), Contains(HasSubstr("reached board")));
@@ -195,11 +219,50 @@ TEST_F(InGameAdServiceTest, APressHandedOverClicksTheBoardUnderItAndOpensTheAdve
   Service->HandlePlacementInteractions();
   RunFrame();
   Service->HandlePlacementInteractions();
+  RunFrame();
   EXPECT_EQ(Clicks.size(), 2);
 
   UiBuilder::NewScreen("Dialog").AddBox("Scrim", Theme::Scrim);
   press(board);
+  RunFrame();
   EXPECT_EQ(Clicks.size(), 2);
+}
+
+TEST_F(InGameAdServiceTest, AScaledBoardIsPressedWhereItIsSeen) {
+  Board->Object().SetLocalScale(Vec3(2));
+  Start();
+  for (const Vec2& share : {Vec2(1.2f, 0), Vec2(0.8f, 0.8f)}) {
+    PressMouse(OnScreen(Board->PointAt(share)));
+    ReleaseMouse();
+    Service->HandlePlacementInteractions();
+    RunFrame();
+  }
+  EXPECT_THAT(Clicks, SizeIs(2));
+}
+
+// The walking controls lay a look pad over the whole screen; a button is a button.
+TEST_F(InGameAdServiceTest, APressReachesABoardThroughALookPadButNotThroughAButton) {
+  Start();
+  const Vec2 board = OnScreen(Board->PointAt({0, 0}));
+  const Vec2 beside = OnScreen(Board->PointAt({1.5f, 0}));
+  const Built<Canvas> controls = UiBuilder::NewScreen("Controls");
+  controls.Add<Touchpad>("Look");
+  const auto pressed = [&](Vec2 point) {
+    PressMouse(point);
+    const bool isPlacementHit = Service->IsPlacementHit(Layout::HitTest(point));
+    ReleaseMouse();
+    Service->HandlePlacementInteractions();
+    RunFrame();
+    return isPlacementHit;
+  };
+  EXPECT_FALSE(pressed(beside));
+  EXPECT_THAT(Clicks, IsEmpty());
+  EXPECT_TRUE(pressed(board));
+  EXPECT_THAT(Clicks, SizeIs(2));
+
+  controls.AddBox("Button", Theme::Raised).At(Anchor::Centre, {0, 0}, {1280, 720});
+  EXPECT_FALSE(pressed(board));
+  EXPECT_THAT(Clicks, SizeIs(2));
 }
 
 TEST_F(InGameAdServiceTest, AnAudioAdIsAQuietJingleOfSomeSixSecondsWithABadgeWhileItPlays) {
@@ -217,12 +280,29 @@ TEST_F(InGameAdServiceTest, AnAudioAdIsAQuietJingleOfSomeSixSecondsWithABadgeWhi
   EXPECT_THAT(seconds, testing::AllOf(testing::Ge(5), testing::Le(7)));
   EXPECT_EQ(badge->FindInChildren<Label>()->Text(), "Test ad");
 
-  RunSeconds(seconds - 0.2);
+  // It counts once it has been heard to its end, which waits while sound is paused.
+  RunSeconds(2);
+  Game->SetInBackground(true);
+  RunSeconds(10);
+  Game->SetInBackground(false);
+  Listener::SetPaused(true);
+  RunSeconds(10);
+  Listener::SetPaused(false);
+  RunSeconds(seconds - 2.2);
   EXPECT_THAT(Impressions, IsEmpty());
   RunSeconds(0.3);
   EXPECT_FALSE(FindObjectByName("AudioAdBadge"));
   ASSERT_EQ(Impressions.size(), 1);
   EXPECT_EQ(Impressions.front().AdFormat, "audio");
+
+  // Each advertiser's jingle is made once.
+  const SharedClip first = sound->Clip;
+  for (size_t i = 0; i < InGameAdvertisers().size(); ++i) {
+    Service->PlayAudioAd();
+    RunSeconds(seconds + 0.1);
+  }
+  EXPECT_EQ(sound->Clip, first);
+  EXPECT_EQ(Impressions.size(), 1 + InGameAdvertisers().size());
 }
 
 TEST_F(InGameAdServiceTest, ItsDebugOverlayTellsWhatEachPlacementIsDoing) {

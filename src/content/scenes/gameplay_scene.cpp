@@ -26,12 +26,14 @@ LevelData DescribeLevel(const LevelPlan& plan, SceneObject& ownCar) {
 }
 
 // The billboards can be pressed wherever the scene's own UI leaves the world uncovered. Its layers
-// are the canvases that were not there before it was built, topmost first.
+// are the canvases that were not there before it was built, topmost first: among equal orders the
+// one made later lies on top.
 void AddInGameAdInteraction(const std::vector<Ref<Raycaster>>& before) {
   std::vector<Ref<Raycaster>> layers;
   for (const Ref<Raycaster>& layer : FindAllInScenes<Raycaster>(Inactive::Include)) {
     if (std::ranges::find(before, layer) == before.end()) layers.push_back(layer);
   }
+  std::ranges::reverse(layers);
   std::ranges::stable_sort(layers, std::greater(), [](const Ref<Raycaster>& layer) {
     return layer->Object().Find<Canvas>()->Order;
   });

@@ -18,6 +18,9 @@ class UiElement : public Component {
 
   // Whether a pointer on its rectangle stops here.
   bool CatchesPointer = false;
+  // It lies over the world and takes a press only to follow the drag that may come, as a look pad
+  // does: what the world shows beneath may answer the press too.
+  bool OnlyReadsDrags = false;
 };
 
 }  // namespace Kerbside

@@ -24,8 +24,8 @@ class ZV_Gadsme final : public Component, public IInGameAds {
   ZV_Gadsme() = default;
   ZV_Gadsme(const ZV_Gadsme&) = delete;
 
-  // Only the first call does anything while the service is starting or ready; UpdateCamera changes
-  // the camera later.
+  // Does nothing while the service is starting or once it is ready: UpdateCamera changes the camera
+  // then.
   void Initialize(Ref<Camera> camera) override;
   // Starts the service when it has not been started.
   void UpdateCamera(Ref<Camera> camera) override;

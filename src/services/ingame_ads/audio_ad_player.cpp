@@ -1,6 +1,7 @@
 #include "services/ingame_ads/audio_ad_player.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/audio/synthesiser.h"
 #include "engine/core/clock.h"
@@ -31,7 +32,7 @@ void AddNote(Synthesiser& jingle, double beat, double beats, float pitch, float 
 }  // namespace
 
 // The motif twice, the second time a fourth lower, over a soft bass, and a chord to close.
-SharedClip AudioAdPlayer::Jingle(const InGameAdvertiser& advertiser) {
+SharedClip AudioAdPlayer::MakeJingle(const InGameAdvertiser& advertiser) {
   Synthesiser jingle(Beats * Beat);
   const float root = advertiser.Motif.front();
   for (size_t i = 0; i < advertiser.Motif.size(); ++i) {
@@ -57,6 +58,12 @@ SharedClip AudioAdPlayer::Jingle(const InGameAdvertiser& advertiser) {
                 .Release = 0.5f});
   }
   return jingle.Echo(Beat / 2, 0.25f).Finish(0.6f);
+}
+
+const SharedClip& AudioAdPlayer::JingleOf(const InGameAdvertiser& advertiser) {
+  SharedClip& jingle = _jingles[&advertiser];
+  if (!jingle) jingle = MakeJingle(advertiser);
+  return jingle;
 }
 
 void AudioAdPlayer::OnCreate() {
@@ -93,22 +100,24 @@ void AudioAdPlayer::BuildBadge() {
 
 void AudioAdPlayer::Play(const InGameAdvertiser& advertiser,
                          std::function<void()> onPlayedThrough) {
-  _sound->Clip = Jingle(advertiser);
+  _sound->Clip = JingleOf(advertiser);
   _sound->Play();
+  if (!_sound->IsPlaying()) return;
   _advertiser->SetText(advertiser.Name);
   _badge->SetActive(true);
-  Run(PlayThrough(_sound->Clip->Seconds(), std::move(onPlayedThrough)));
+  _onPlayedThrough = std::move(onPlayedThrough);
 }
 
-Routine AudioAdPlayer::PlayThrough(double seconds, std::function<void()> onPlayedThrough) {
-  co_await WaitRealSeconds(seconds);
-  _badge->SetActive(false);
-  onPlayedThrough();
-}
-
-// The bars dance while the jingle plays.
+// The source lets the jingle go once it has been heard to its end; while all sound is paused, the
+// jingle's time stands still. The bars dance while it plays.
 void AudioAdPlayer::OnFrame() {
   if (!IsPlaying()) return;
+  if (!_sound->IsPlaying()) {
+    _badge->SetActive(false);
+    if (const std::function<void()> onPlayedThrough = std::exchange(_onPlayedThrough, nullptr))
+      onPlayedThrough();
+    return;
+  }
   const double now = Clock::RealNow();
   for (size_t i = 0; i < _bars.size(); ++i) {
     const double swing = std::abs(std::sin(now * (7.0 + 2.3 * static_cast<double>(i)) + 1.7 * i));

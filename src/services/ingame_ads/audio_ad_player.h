@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "engine/audio/sound_source.h"
@@ -19,17 +20,22 @@ class AudioAdPlayer final : public Component {
   static constexpr float Volume = 0.22f;
 
   bool IsPlaying() const { return _badge && _badge->IsActive(); }
-  // `onPlayedThrough` comes after the jingle's end in real time, unless the player has gone.
+  // `onPlayedThrough` comes once the jingle has been heard to its end: while all sound is paused,
+  // in the background or with the game muted, it waits. Never when the player leaves play first.
   void Play(const InGameAdvertiser& advertiser, std::function<void()> onPlayedThrough);
 
  private:
-  static SharedClip Jingle(const InGameAdvertiser& advertiser);
+  static SharedClip MakeJingle(const InGameAdvertiser& advertiser);
 
   void OnCreate() override;
   void OnFrame() override;
-  Routine PlayThrough(double seconds, std::function<void()> onPlayedThrough);
+  void OnDisable() override { _onPlayedThrough = nullptr; }
+  // Made once for each advertiser, since making one takes most of a frame.
+  const SharedClip& JingleOf(const InGameAdvertiser& advertiser);
   void BuildBadge();
 
+  std::map<const InGameAdvertiser*, SharedClip> _jingles;
+  std::function<void()> _onPlayedThrough;
   Ref<SoundSource> _sound;
   Ref<SceneObject> _badge;
   Ref<Label> _advertiser;

@@ -50,9 +50,11 @@ class InGameAdService : public Service<InGameAdService> {
 
   // Only once ready, and one at a time.
   virtual void PlayAudioAd() = 0;
-  // Whether a widget that a press landed on is part of a placement.
+  // Whether a widget that a press of this frame landed on is part of a placement, or lets the
+  // press through to one.
   virtual bool IsPlacementHit(const Ref<SceneObject>& uiHit) const = 0;
-  // Lets the latest press since the last call reach the placements.
+  // Lets the latest press since the last call reach the placements. A click is told on a later
+  // frame.
   virtual void HandlePlacementInteractions() = 0;
 };
 

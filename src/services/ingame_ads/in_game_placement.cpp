@@ -55,8 +55,8 @@ std::optional<float> InGameAdPlacement::HitDistance(const Ray& ray) const {
   if (approach >= 0) return std::nullopt;  // from behind, or along it
   const float distance = glm::dot(Object().Position() - ray.Origin, normal) / approach;
   if (distance < 0) return std::nullopt;
-  const Vec3 offset = ray.Origin + ray.Direction * distance - Object().Position();
-  const Vec2 across{glm::dot(offset, Object().Right()), glm::dot(offset, Object().Up())};
+  // In the object's own space, where its scale is undone.
+  const Vec2 across(Object().ToLocal(ray.Origin + ray.Direction * distance));
   if (glm::any(glm::greaterThan(glm::abs(across), _size / 2.0f))) return std::nullopt;
   return distance;
 }

@@ -35,6 +35,19 @@ InGameImpression ImpressionOf(std::string placementId, std::string format) {
           .AdFormat = std::move(format)};
 }
 
+// Whether a widget is a surface over the world, such as a look pad, that takes a press only for
+// the drag that may follow: every part of it that catches the pointer only reads drags.
+bool LeavesPressesToTheWorld(const SceneObject& widget) {
+  bool catches = false;
+  bool onlyReadsDrags = true;
+  widget.ForEach<UiElement>([&](const UiElement& element) {
+    if (!element.IsInPlay() || !element.CatchesPointer) return;
+    catches = true;
+    onlyReadsDrags &= element.OnlyReadsDrags;
+  });
+  return catches && onlyReadsDrags;
+}
+
 std::vector<Ref<InGameAdPlacement>> PlacementsInPlay() {
   const std::span<const Ref<InGameAdPlacement>> placements = InGameAdPlacement::InPlay();
   return {placements.begin(), placements.end()};
@@ -101,8 +114,11 @@ const SharedTexture& LocalInGameAdService::FaceFor(const InGameAdPlacement& plac
   return entry->second.Picture;
 }
 
+// Frames go on while the game is in the background or something covers the world at time scale
+// 0, but nothing is seen then: that breaks a view as turning away does.
 void LocalInGameAdService::Watch(InGameAdPlacement& placement) {
-  if (!_isReady || !IsInView(placement)) {
+  const bool isWorldSeen = !Application::IsInBackground() && Clock::Scale() > 0;
+  if (!_isReady || !isWorldSeen || !IsInView(placement)) {
     placement.ViewBegan.reset();
     placement.IsCounted = false;
     return;
@@ -166,16 +182,27 @@ void LocalInGameAdService::HandlePlacementInteractions() {
                      placement ? "reached " + placement->Id() : "reached no placement"));
   }
   if (!placement) return;
-  const InGameAdvertiser& advertiser = AdvertiserOf(*placement);
-  OnPlacementClicked.Raise({placement->Id()});
-  OnAdContentClicked.Raise({.AdFormatName = "display", .Channel = 0, .LineItemType = "test"});
-  Application::OpenLink(advertiser.Link);
+  const std::string link = AdvertiserOf(*placement).Link;
+  AnswerLater(Conduct::Sound, 0, [this, id = placement->Id(), link](bool) {
+    OnPlacementClicked.Raise({id});
+    OnAdContentClicked.Raise({.AdFormatName = "display", .Channel = 0, .LineItemType = "test"});
+    Application::OpenLink(link);
+  });
+}
+
+bool LocalInGameAdService::IsPlacementHit(const Ref<SceneObject>& uiHit) const {
+  if (!_isReady || !uiHit || !LeavesPressesToTheWorld(*uiHit)) return false;
+  for (const Pointer& pointer : Input::Pointers()) {
+    if (pointer.WasPressed && PlacementAt(pointer.Position)) return true;
+  }
+  return false;
 }
 
 Ref<InGameAdPlacement> LocalInGameAdService::PlacementAt(Vec2 pixel) const {
-  // A widget over the world takes the press itself.
+  // A widget over the world takes the press itself, unless it only reads drags.
   const Ref<Camera> viewer = Viewer();
-  if (!viewer || Layout::HitTest(pixel)) return nullptr;
+  const Ref<SceneObject> widget = Layout::HitTest(pixel);
+  if (!viewer || (widget && !LeavesPressesToTheWorld(*widget))) return nullptr;
   const Ray ray = viewer->RayThrough(pixel);
   Ref<InGameAdPlacement> nearest;
   float nearestDistance = INFINITY;

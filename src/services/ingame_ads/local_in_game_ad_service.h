@@ -16,8 +16,9 @@ namespace Kerbside {
 // service, it needs a connection to start. Until it is ready, placements show a vacant board.
 //
 // An impression counts once a placement has been in view for a second of real time without a
-// break: in front of the camera, facing it, large enough and mostly unhidden. A press on a
-// placement in view, once handed over, opens the advertiser's link.
+// break: in front of the camera, facing it, large enough and mostly unhidden, with the game in the
+// foreground and running. A press on a placement in view, once handed over, is a click: told, with
+// the advertiser's link opened, on the next frame.
 class LocalInGameAdService final : public LocalService, public InGameAdService {
  public:
   static constexpr float ImpressionSeconds = 1;
@@ -34,8 +35,9 @@ class LocalInGameAdService final : public LocalService, public InGameAdService {
   void Initialize() override;
   void SetGdprApplies(bool applies) override { _isGdprApplicable = applies; }
   void PlayAudioAd() override;
-  // The placements stand in the world: no widget is one of them.
-  bool IsPlacementHit(const Ref<SceneObject>&) const override { return false; }
+  // The placements stand in the world: no widget is one of them, but a surface that only reads
+  // drags lets a press through to the placement beneath.
+  bool IsPlacementHit(const Ref<SceneObject>& uiHit) const override;
   void HandlePlacementInteractions() override;
 
   bool IsReady() const { return _isReady; }

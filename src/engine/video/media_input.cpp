@@ -34,8 +34,10 @@ std::string AllowedDecoders() {
   for (const std::span<const AVCodecID> codecs :
        {std::span<const AVCodecID>(PictureCodecs), std::span<const AVCodecID>(SoundCodecs)}) {
     for (const AVCodecID codec : codecs) {
-      if (const AVCodec* decoder = avcodec_find_decoder(codec))
-        names += (names.empty() ? "" : ",") + std::string(decoder->name);
+      const AVCodec* decoder = avcodec_find_decoder(codec);
+      if (!decoder) continue;
+      if (!names.empty()) names += ',';
+      names += decoder->name;
     }
   }
   return names;

@@ -155,11 +155,18 @@ void VideoDecoder::Decode() {
     const std::optional<double> last = Seconds(*unsent.back(), pictureStream);
     return first && last ? *last - *first : 0;
   };
+  // A picture is decoded only once the sound up to it has been read, as long as the decoder may
+  // read on: else a player that takes each picture as soon as it comes would keep the queue from
+  // filling, and the sound stored after those pictures would come too late to be heard.
+  const auto isSoundBehind = [&] {
+    const std::optional<double> next = Seconds(*unsent.front(), pictureStream);
+    return sound && next && sound->End() < *next - origin;
+  };
   bool isRead = false;
   while (!isRead || !unsent.empty()) {
     const bool mayReadOn = !isRead && (unsent.empty() || (unsentBytes < MostReadAheadBytes &&
                                                           unsentSeconds() < ReadAheadSeconds));
-    if (!unsent.empty() && (!mayReadOn || HasRoom())) {
+    if (!unsent.empty() && (!mayReadOn || (HasRoom() && !isSoundBehind()))) {
       picture.Send(unsent.front().get());
       unsentBytes -= static_cast<size_t>(unsent.front()->size);
       unsent.pop_front();

@@ -21,8 +21,8 @@ class Texture;
 
 // Decodes one video ahead of time on a thread of its own: its pictures into a short queue, its
 // sound into a stream. It reads the file further ahead than it decodes pictures, as a file may
-// store its sound a while after the pictures that it goes with. Times are seconds on the video's
-// own clock.
+// store its sound a while after the pictures that it goes with, and decodes no picture before the
+// sound up to it, within that limit. Times are seconds on the video's own clock.
 //
 // The main thread looks and takes; it never waits for the decoder, except in the destructor.
 class VideoDecoder {

@@ -301,6 +301,7 @@ TEST_F(VideoTest, TheSoundIsHeardThroughoutHoweverTheFileStoresIt) {
   } cases[] = {
       {"late.mp4", {.Size = {64, 48}, .FrameCount = 60, .Sound = tone, .SoundLag = 1}},
       {"half-late.mp4", {.Size = {64, 48}, .FrameCount = 60, .Sound = tone, .SoundLag = 0.5}},
+      {"half-late.webm", {.Size = {64, 48}, .FrameCount = 60, .Sound = tone, .SoundLag = 0.5}},
       {"stereo-then-mono.mp4",
        {.Size = {64, 48},
         .FrameCount = 60,

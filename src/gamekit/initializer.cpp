@@ -8,27 +8,15 @@
 #include "mediation/settings/zv_settings.h"
 #include "mediation/zelvora.h"
 #include "shared/kit_log.h"
-#include "shared/shared_constants.h"
+#include "shared/project_request.h"
 
 namespace Kerbside {
 namespace {
 
 constexpr int UnassignedProject = -1;
-// Far more than any record, and little enough to be read within a frame.
-constexpr size_t MostAnswerBytes = 256 << 10;
-
 constexpr auto AppOpenEndings =
     std::array{&ZelvoraEvents::OnAppOpenShowFailed, &ZelvoraEvents::OnAppOpenLoadFailed,
                &ZelvoraEvents::OnAppOpenClosed};
-
-WebQuery ProjectQuery() {
-  const std::string keys = Url::JoinFields({{"pid", std::to_string(TRNSettings::GetProjectID())},
-                                            {"platform", EnumName(TRNSettings::GetPlatform())},
-                                            {"version", std::string(Application::Version)}});
-  return {.Address = SharedConstants::CORE_URL() + SharedConstants::GET_PROJECT + '?' + keys,
-          .Headers = {{"signature", TRNSettings::GetSignature()}},
-          .MostBodyBytes = MostAnswerBytes};
-}
 
 void LogFailure(const WebRequest& request) {
   constexpr size_t LongestQuote = 1000;
@@ -78,7 +66,8 @@ Routine TRN_Initializer::GetProjectData(float delay) {
     co_return;
   }
 
-  const WebRequest request(ProjectQuery());
+  const WebRequest request(ProjectQuery(TRNSettings::GetProjectID(), TRNSettings::GetPlatform(),
+                                        Application::Version, TRNSettings::GetSignature()));
   co_await request.Finished();
   if (ReadProject(request)) {
     ApplyProject();

@@ -7,10 +7,11 @@
 #include "engine/io/json.h"
 #include "engine/io/web_request.h"
 #include "integrations/demo/demo_actions.h"
-#include "integrations/demo/project_request.h"
+#include "integrations/demo/project_description.h"
 #include "mediation/events/zelvora_events.h"
 #include "mediation/settings/zv_settings.h"
 #include "mediation/zelvora.h"
+#include "shared/project_request.h"
 #include "shared/shared_utils.h"
 
 namespace Kerbside {

@@ -1,6 +1,6 @@
-#include "integrations/demo/project_request.h"
+#include "shared/project_request.h"
 
-#include "engine/io/json_records.h"
+#include "engine/core/enum_names.h"
 #include "shared/shared_constants.h"
 
 namespace Kerbside {
@@ -19,15 +19,6 @@ WebQuery ProjectQuery(int projectId, Platforms platform, std::string_view versio
   return {.Address = SharedConstants::CORE_URL() + SharedConstants::GET_PROJECT + '?' + fields,
           .Headers = {{"signature", signature}},
           .MostBodyBytes = MostAnswerBytes};
-}
-
-std::string DescribeProject(Project project) {
-  if (project.AdConfigs) {
-    for (AdConfig& config : *project.AdConfigs) {
-      if (config.AdIds) config.AdIds = AdIds();
-    }
-  }
-  return WriteRecord(project).ToText();
 }
 
 }  // namespace Kerbside

@@ -3,6 +3,7 @@
 #include "gamekit/level/game_controller.h"
 #include "gamekit/level/job_controller.h"
 #include "gamekit/optional_widgets.h"
+#include "gamekit/save/currency.h"
 #include "gamekit/save/save_data.h"
 #include "gamekit/save/save_system.h"
 #include "mediation/events/zelvora_events.h"
@@ -38,13 +39,7 @@ int TRN_GameController::CalculateRewardAmount(int index) {
 }
 
 void TRN_GameController::SaveRewards(CurrencyTypes rewardType, int rewardAmount) {
-  switch (rewardType) {
-    case CurrencyTypes::Coins: return SaveData::AddCoins(rewardAmount);
-    case CurrencyTypes::Gems: return SaveData::AddGems(rewardAmount);
-    case CurrencyTypes::Cash:
-      SaveData::Instance().Cash = SaveData::Credited(SaveData::Instance().Cash, rewardAmount);
-      return TRN_SaveSystem::SaveProgress();
-  }
+  Credit({rewardType, rewardAmount});
 }
 
 void TRN_GameController::UpdateCurrencyReward() {

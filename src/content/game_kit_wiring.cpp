@@ -5,11 +5,17 @@
 #include "content/jobs/job_list.h"
 #include "content/scenes/kept_objects.h"
 #include "content/scenes/kit_scenes.h"
+#include "content/screens/shop_panel.h"
+#include "content/templates/rate_dialog_templates.h"
+#include "content/templates/toast_template.h"
 #include "engine/ui/ui_builder.h"
 #include "gamekit/kit_enums.h"
 #include "gamekit/screens/fade_system.h"
+#include "gamekit/settings/trn_settings.h"
 #include "packages/vehicle/vehicle_settings.h"
 #include "services/backend/local_backend.h"
+#include "services/native/local_billing.h"
+#include "services/native/local_notification_center.h"
 #include "services/native/local_system_ui.h"
 #include "shared/shared_constants.h"
 
@@ -32,6 +38,8 @@ void BuildFader(SceneObject& root) {
 
 void InstallServices() {
   SystemUi::Install<LocalSystemUi>("SystemUi");
+  Billing::Install<LocalBilling>("Billing");
+  LocalNotifications::Install<LocalNotificationCenter>("LocalNotifications");
   LocalBackend::Install(SharedConstants::CORE_URL());
 }
 
@@ -47,8 +55,14 @@ void AddGameKit(Catalog& catalog) {
   catalog.SettingsFiles[VehicleSettings::ResourcePath] = "settings/vehicles.json";
   catalog.SettingsFiles[CarOrder::TuningPath] = CarOrder::TuningPath;
   catalog.SettingsFiles[JobPlan::ResourcePath] = JobPlan::ResourcePath;
+  catalog.SettingsFiles[ShopGoods::ResourcePath] = ShopGoods::ResourcePath;
+  catalog.SettingsFiles[StoreCatalogue::ResourcePath] = "settings/store.json";
   catalog.Templates[FadeSystem::TemplatePath] = &BuildFader;
+  AddRateDialogTemplates(catalog);
+  AddToastTemplate(catalog);
   catalog.Textures["QuorvikGames/BrandLogo/brindlemoor"] = &Pictures::BrindlemoorLogo;
+  // Before any script of the first scene logs a line, the kit's log switch holds.
+  catalog.StartupHooks.push_back(&TRNSettings::OverrideSharedData);
   catalog.StartupHooks.push_back(&InstallServices);
 }
 

@@ -19,7 +19,10 @@ export DISPLAY=:$(<display)
 expect_refusal 'missing.json' "$kerbside" --config missing.json
 expect_refusal 'OpenGL ES 3.0' env MESA_GLES_VERSION_OVERRIDE=2.0 LIBGL_ALWAYS_SOFTWARE=1 "$kerbside"
 
-# With no backend there are no placements, so no ad comes between the pointer and the menu.
+# With no backend there are no placements, so no ad comes between the pointer and the menu; and
+# the notification question has been answered.
+mkdir -p "$XDG_DATA_HOME/kerbside"
+echo '{"Status": "Denied"}' >"$XDG_DATA_HOME/kerbside/Notifications.json"
 echo '{"CORE_URL": "https://127.0.0.1:1"}' >no_backend.json
 start() {
   "$kerbside" --scene MainMenu --config no_backend.json --size 800x600 >log 2>&1 &

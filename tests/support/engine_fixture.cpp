@@ -48,7 +48,11 @@ void EngineTest::RunSeconds(double seconds) {
   RunFrames(static_cast<int>(std::lround(seconds / FrameSeconds)));
 }
 
-Lines EngineTest::TakeLog() { return std::exchange(_log, {}); }
+Lines EngineTest::TakeLog() {
+  Lines log = std::exchange(_log, {});
+  for (const std::string& line : UnheardLines) std::erase(log, line);
+  return log;
+}
 
 Lines EngineTest::TakeExceptions() { return std::exchange(_exceptions, {}); }
 

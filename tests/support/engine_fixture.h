@@ -31,7 +31,8 @@ class EngineTest : public testing::Test {
   void RunFrame() { RunFrames(1); }
   void RunSeconds(double seconds);
 
-  // What has been logged since the last take. Warnings begin "W: " and errors "E: ".
+  // What has been logged since the last take, less the UnheardLines. Warnings begin "W: " and
+  // errors "E: ".
   Lines TakeLog();
   Lines TakeExceptions();
 
@@ -39,6 +40,7 @@ class EngineTest : public testing::Test {
   EngineOptions Options;
   std::optional<Engine> Game;
   Lines OpenedLinks;
+  Lines UnheardLines;
 
  private:
   Lines _log;

@@ -4,11 +4,16 @@
 #include "engine/io/files.h"
 #include "engine/io/json_records.h"
 #include "gamekit/save/save_system.h"
+#include "services/native/local_notification_center.h"
 
 namespace Kerbside {
 
 GameTest::GameTest() {
   AddGameKit(Options.Content);
+  // The purchase controller begins every start so while logs are on.
+  UnheardLines = {"Tarnwick: Initializing Billing products."};
+  // A player who has answered the notification question, which would otherwise cover every screen.
+  ReplaceFile(Options.DataFolder / LocalNotificationCenter::RecordFile, R"({"Status": "Denied"})");
   Restart();
 }
 

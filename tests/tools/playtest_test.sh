@@ -21,7 +21,8 @@ expect_refusal 'line 2: .*no such step' play 'wait 1\njump'
 expect_refusal 'line 1: .*wait S' play 'wait -1'
 expect_refusal 'line 1: .*quote' play 'see "open'
 expect_refusal 'line 1: .*no such key' play 'key F13'
-scene=MainMenu expect_refusal 'line 4: .*has quit' play 'ads close\ntap "Exit"\ntap "Quit"\ndump'
+scene=MainMenu expect_refusal 'line 5: .*has quit' play \
+  "tap \"Don't Allow\"\\nads close\\ntap \"Exit\"\\ntap \"Quit\"\\ndump"
 expect_refusal 'Cannot read' "$playtest" missing.play
 scene=Faulty play 'wait 0.5\nwait 1\nwait 1' 2>log && fail "it overlooked an exception"
 grep -q '^playtest: line 2: .*Exception in' log || fail "it blamed the wrong line: $(<log)"

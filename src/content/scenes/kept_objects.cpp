@@ -1,6 +1,9 @@
 #include "content/scenes/kept_objects.h"
 
+#include "content/scenes/notification_manager_object.h"
+#include "content/screens/purchase_controller.h"
 #include "content/screens/settings_panel.h"
+#include "content/screens/shop_panel.h"
 #include "content/sounds/kit_effects.h"
 #include "content/sounds/music.h"
 #include "gamekit/audio/sfx_controller.h"
@@ -44,6 +47,9 @@ void AddKeptObjects() {
   SceneObject::Create("Initializer").Add<TRN_Initializer>();
   BuildAudioController();
   BuildSettingsPanel();
+  BuildPurchaseController();
+  BuildShop();
+  BuildNotificationManager();
 }
 
 }  // namespace Kerbside

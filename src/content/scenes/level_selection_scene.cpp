@@ -1,12 +1,34 @@
 #include "content/levels.h"
 #include "content/scenes/kit_scenes.h"
 #include "content/screens/screen_parts.h"
+#include "content/store_products.h"
+#include "gamekit/purchases/in_app_button.h"
 #include "gamekit/screens/level_selection.h"
 
 namespace Kerbside {
+namespace {
+
+using Selection = TRN_LevelSelection;
+
+// Between the step buttons: the store's title at the left, its price at the right.
+void AddUnlockAll(const UiBuilder& screen, Selection& selection) {
+  const Built<Button> unlock =
+      screen.AddButton("UnlockLevels", "").At(Anchor::Bottom, {0, ScreenMargin}, {420, 72});
+  const Ref<Label> caption = unlock.Object().FindInChildren<Label>();
+  caption->Style.Alignment = Anchor::Left;
+  caption->Object().Find<UiRect>()->Stretch({.Left = 24, .Right = 150});
+  TRN_InAppButton& purchase = unlock.Object().Add<TRN_InAppButton>();
+  purchase.ProductId = StoreProducts::UnlockLevels;
+  purchase.TitleText = caption;
+  purchase.PriceText =
+      unlock.AddLabel("Price", "", Theme::Aligned(Theme::Action, Anchor::Right), Theme::Accent)
+          .Stretched({.Right = 24});
+  selection.UnlockLevels = unlock.Object();
+}
+
+}  // namespace
 
 void BuildLevelSelectionScene() {
-  using Selection = TRN_LevelSelection;
   const UiBuilder screen = UiBuilder::NewScreen("LevelSelection");
   Selection& selection = screen.Object().Add<Selection>();
   selection.NextScene = Scenes::GamePlay;
@@ -37,6 +59,7 @@ void BuildLevelSelectionScene() {
   selection.InfoPanel = info.Object();
   selection.InfoText = info.AddLabel("Text", "", Theme::Action);
 
+  AddUnlockAll(screen, selection);
   const auto [back, next] = StepButtons::AddTo(screen, "Start");
   back.OnClick.Wire(selection, &Selection::BackButton);
   next.OnClick.Wire(selection, &Selection::NextButton);

@@ -2,7 +2,10 @@
 #include "content/scenes/kit_scenes.h"
 #include "content/screens/screen_parts.h"
 #include "content/screens/settings_panel.h"
+#include "content/store_products.h"
 #include "engine/core/application.h"
+#include "gamekit/purchases/in_app_button.h"
+#include "gamekit/store/store_manager.h"
 
 #include "gamekit/screens/game_settings.h"
 #include "gamekit/screens/main_menu.h"
@@ -56,6 +59,8 @@ void AddResetQuestion(const UiBuilder& screen, Button& opener, Menu& menu) {
                       "Keep them", "Delete");
   WireVisibility(opener, whole, true);
   yes.OnClick.Wire(menu, &Menu::ResetGame);
+  // Whatever was bought can be restored now.
+  yes.OnClick.Wire(menu, &Menu::CheckForPurchase);
   yes.OnClick.Wire([] { TRN_GameSettings::Instance->Initialize(); });
   for (Button* answer : {&no, &yes}) WireVisibility(*answer, whole, false);
   for (Button* button : {&opener, &no, &yes}) button->OnClick.Wire(menu, &Menu::ButtonPressed);
@@ -96,6 +101,25 @@ void AddTools(const UiBuilder& home, const UiBuilder& questions, Menu& menu) {
   AddResetQuestion(questions, reset, menu);
 }
 
+// Under the cash, what the store sells and gives back.
+void AddStoreTools(const UiBuilder& home, Menu& menu) {
+  const UiBuilder column =
+      home.AddColumn("Store", 12).At(Anchor::TopLeft, {ScreenMargin, -104}, {124, 3 * 92 + 2 * 12});
+  Button& shop = AddTool(column, "Shop", "Shop", Icons::Store);
+  shop.OnClick.Wire([] { TRN_StoreManager::Instance->OpenStore(/*StopTime=*/false); });
+
+  MainMenu_UI& ui = menu.MainMenuUI;
+  Button& removeAds = AddTool(column, "RemoveAds", "No ads", Icons::Block);
+  TRN_InAppButton& purchase = removeAds.Object().Add<TRN_InAppButton>();
+  purchase.ProductId = StoreProducts::RemoveAds;
+  ui.RemoveAds = removeAds.Object();
+
+  Button& restore = AddTool(column, "Restore", "Restore", Icons::Restore);
+  restore.OnClick.Wire(menu, &Menu::ButtonPressed);
+  restore.Object().Add<TRN_InAppButton>().ButtonType = ButtonTypes::Restore;
+  ui.RestorePurchases = restore.Object();
+}
+
 void AddHome(const UiBuilder& home, const UiBuilder& questions, Menu& menu) {
   const Built<CanvasGroup> logo =
       home.Add<CanvasGroup>("Logo").At(Anchor::Centre, {0, 180}, {900, 150});
@@ -114,6 +138,7 @@ void AddHome(const UiBuilder& home, const UiBuilder& questions, Menu& menu) {
   KeyShortcut::Bind(*play, Key::Enter);
 
   AddTools(home, questions, menu);
+  AddStoreTools(home, menu);
   home.AddLabel("Version", Format("Version {0}", Application::Version),
                 Theme::Aligned(Theme::Caption, Anchor::Right), Theme::MutedInk)
       .At(Anchor::BottomRight, {-ScreenMargin, 12}, {240, 30});

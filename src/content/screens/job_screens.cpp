@@ -151,10 +151,11 @@ SceneObject& AddAdCountdown(const UiBuilder& screen) {
   manager.adPopup = popup.Object();
   Hide(manager.adPopup);
 
-  Button& close = AddRemoveAdsOffer(group);
-  manager.RemoveAdsPanal = close.Object().Parent();
-  manager.CloseRemoveAdsByCross = close.Object();
-  close.OnClick.Wire(manager, &AdIntervalManager::ClosRemoveAdsPanal);
+  const RemoveAdsOffer offer = AddRemoveAdsOffer(group);
+  manager.RemoveAdsPanal = offer.Panel;
+  manager.CloseRemoveAdsByCross = offer.Close.Object();
+  for (Button* answer : {&offer.Buy, &offer.Close})
+    answer->OnClick.Wire(manager, &AdIntervalManager::ClosRemoveAdsPanal);
   return group.Object();
 }
 

@@ -3,7 +3,9 @@
 #include "content/screens/level_buttons.h"
 #include "content/screens/screen_parts.h"
 #include "content/screens/settings_panel.h"
+#include "content/store_products.h"
 #include "gamekit/level/game_controller.h"
+#include "gamekit/purchases/in_app_button.h"
 #include "gameplay/ads/screen_ads.h"
 #include "gameplay/ui/screen_companions.h"
 #include "packages/touch/key_shortcut.h"
@@ -124,8 +126,8 @@ Built<Label> AddObjectiveChip(const UiBuilder& objectiveBar, std::string name) {
 }
 
 // With no scrim, since the level goes on behind it.
-Button& AddRemoveAdsOffer(const UiBuilder& screen) {
-  const UiBuilder panel = screen.AddPanel("RemoveAdsOffer").At(Anchor::Top, {0, -160}, {560, 120});
+RemoveAdsOffer AddRemoveAdsOffer(const UiBuilder& screen) {
+  const UiBuilder panel = screen.AddPanel("RemoveAdsOffer").At(Anchor::Top, {0, -160}, {700, 120});
   panel.Object().SetActive(false);
   panel.AddPicture("Icon", {.Icon = Icons::Block}, Theme::Accent)
       .At(Anchor::Left, {28, 0}, {52, 52});
@@ -135,7 +137,14 @@ Button& AddRemoveAdsOffer(const UiBuilder& screen) {
       .AddLabel("Text", "One purchase removes them for good.",
                 {.Size = 20, .Alignment = Anchor::Left}, Theme::MutedInk)
       .At(Anchor::Left, {100, -18}, {350, 32});
-  return *panel.AddIconButton("CloseOffer", Icons::Close).At(Anchor::Right, {-28, 0});
+
+  const Built<Button> buy =
+      panel.AddButton("RemoveAds", "", Emphasis::Primary).At(Anchor::Right, {-96, 0}, {150, 64});
+  TRN_InAppButton& purchase = buy.Object().Add<TRN_InAppButton>();
+  purchase.ProductId = StoreProducts::RemoveAds;
+  purchase.PriceText = buy.Object().FindInChildren<Label>(Inactive::Include);
+  Button& close = *panel.AddIconButton("CloseOffer", Icons::Close).At(Anchor::Right, {-28, 0});
+  return {panel.Object(), *buy, close};
 }
 
 UiBuilder AddLevelScreens(Flow& flow) {
@@ -143,9 +152,11 @@ UiBuilder AddLevelScreens(Flow& flow) {
   AddHud(hud, flow);
   const UiBuilder objectiveBar = hud.AddGroup("ObjectiveBar");
   flow.Interface.ObjectiveText = AddObjectiveChip(objectiveBar, "Objective");
-  Button& closeOffer = AddRemoveAdsOffer(hud);
-  closeOffer.OnClick.Wire(flow, &Flow::CloseRemoveAds);
-  flow.RemoveAdsPanal = closeOffer.Object().Parent();
+  // The store's dialog takes over from the offer.
+  const RemoveAdsOffer offer = AddRemoveAdsOffer(hud);
+  for (Button* answer : {&offer.Buy, &offer.Close})
+    answer->OnClick.Wire(flow, &Flow::CloseRemoveAds);
+  flow.RemoveAdsPanal = offer.Panel;
 
   const UiBuilder panels = UiBuilder::NewScreen("Panels", ScreenOrder::Panels);
   GamePlayUI& ui = flow.Interface;

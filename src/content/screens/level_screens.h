@@ -12,6 +12,11 @@ UiBuilder AddLevelScreens(TRN_GameController& flow);
 
 Built<Label> AddObjectiveChip(const UiBuilder& objectiveBar, std::string name);
 // It starts hidden. Returns its close button, which is a child of it.
-Button& AddRemoveAdsOffer(const UiBuilder& screen);
+struct RemoveAdsOffer {
+  SceneObject& Panel;  // hidden
+  Button& Buy;
+  Button& Close;
+};
+RemoveAdsOffer AddRemoveAdsOffer(const UiBuilder& screen);
 
 }  // namespace Kerbside

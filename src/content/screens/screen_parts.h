@@ -18,6 +18,7 @@ constexpr int Panels = 10;
 constexpr int OverPanels = 20;
 constexpr int Settings = 50;
 constexpr int Questions = AdViews + 1;  // or a native ad could hide one of the answers
+constexpr int Purchases = FullscreenAd + 1;
 }  // namespace ScreenOrder
 
 constexpr float ScreenMargin = 24;

@@ -35,6 +35,10 @@ class TRN_InAppButton final : public Component {
 
  private:
   void OnEnable() override;
+
+  void FillTexts();
+  void Purchase();
+  void Restore();
 };
 
 }  // namespace Kerbside

@@ -78,8 +78,12 @@ class TRN_InAppController final : public Singleton<TRN_InAppController> {
   void OnStoreInitialized(const StoreInitialization& answer);
   void OnTransactionStateChanged(const std::vector<Transaction>& transactions);
   void OnPurchasesRestored(const RestoredPurchases& answer);
+  // Logs why, when the purchase cannot start.
+  bool IsRefused(const std::string& productId, const Ref<TRN_InAppButton>& productButton) const;
+  void ShowAlert(std::string title, std::string message);
   Routine ProbeConnection();
 
+  Ref<Billing> _store;                  // listened to while enabled
   Ref<TRN_InAppButton> _productButton;  // whose purchase is running
 };
 

@@ -5,6 +5,7 @@
 #include "engine/ui/ui_rect.h"
 #include "gamekit/audio/kit_audio.h"
 #include "gamekit/optional_widgets.h"
+#include "gamekit/purchases/in_app_controller.h"
 #include "gamekit/screens/scene_change.h"
 #include "gamekit/settings/trn_settings.h"
 #include "shared/shared_utils.h"
@@ -83,5 +84,15 @@ void TRN_LevelSelection::BackButton() {
 }
 
 void TRN_LevelSelection::ButtonPressed() { PlayButtonSound(); }
+
+// The purchase's own alert has told the player already.
+void TRN_LevelSelection::UnlockAllLevels(const std::string& /*alertMessage*/) {
+  ButtonPressed();
+  if (!TRN_InAppController::Instance()) {
+    return SharedUtils::ShowError_TRN(
+        "TRN_InAppController is not present in the scene or it is disabled.");
+  }
+  TRN_InAppController::ToggleButtonCanvas(UnlockLevels, false);
+}
 
 }  // namespace Kerbside

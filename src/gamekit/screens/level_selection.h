@@ -25,6 +25,8 @@ class TRN_LevelSelection final : public Component {
   void NextButton();
   void BackButton();
   void ButtonPressed();
+  // Hides the unlock-all button, once its purchase has been made.
+  void UnlockAllLevels(const std::string& alertMessage);
 
   Scenes PreviousScene = Scenes::MainMenu;
   Scenes NextScene = Scenes::PlayerSelection;

@@ -5,6 +5,7 @@
 #include "engine/tween/tween.h"
 #include "gamekit/audio/kit_audio.h"
 #include "gamekit/optional_widgets.h"
+#include "gamekit/purchases/in_app_controller.h"
 #include "gamekit/save/save_data.h"
 #include "gamekit/save/save_system.h"
 #include "gamekit/screens/scene_change.h"
@@ -46,6 +47,7 @@ void TRN_MainMenu::OnStart() {
   Write(CashText, Format("{0}$", SaveData::Instance().Cash));
   CloseExitScreen();
   if (Logo && BG_Lights) FadeOut(BG_Lights);
+  CheckForPurchase();
   Zelvora::Instance()->ShowAd(AdType::Interstitial, PlacementNames::MainMenu);
   Run(WatchBackKey());
 }
@@ -134,6 +136,14 @@ void TRN_MainMenu::CloseExitScreen() {
 }
 
 void TRN_MainMenu::ExitGame() { Application::Quit(); }
+
+void TRN_MainMenu::CheckForPurchase() {
+  TRN_InAppController::ToggleButtonCanvas(MainMenuUI.RemoveAds, !SaveData::Instance().RemoveAds);
+}
+
+void TRN_MainMenu::RemoveAdsPurchased() {
+  TRN_InAppController::ToggleButtonCanvas(MainMenuUI.RemoveAds, false);
+}
 
 void TRN_MainMenu::ResetGame() {
   TRN_SaveSystem::DeleteProgress();

@@ -28,6 +28,10 @@ class TRN_MainMenu final : public Component {
   void CloseExitScreen();
   void ExitGame();
 
+  // The remove-ads button is shown only while ads have not been removed.
+  void CheckForPurchase();
+  void RemoveAdsPurchased();
+
   // Deletes all progress. The cash text stays as it is.
   void ResetGame();
   void ButtonPressed();

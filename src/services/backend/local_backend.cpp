@@ -1,8 +1,11 @@
 #include "services/backend/local_backend.h"
 
 #include <algorithm>
+#include <charconv>
+#include <ctime>
 #include <filesystem>
 
+#include "engine/core/clock.h"
 #include "engine/core/format.h"
 #include "engine/core/text.h"
 #include "engine/io/config.h"
@@ -84,6 +87,68 @@ WebAnswer VideoAnswer(std::string_view escapedName) {
   return {200, {{"Content-Type", std::string(type->ContentType)}}, ReadFile(file)};
 }
 
+std::string FieldValue(const std::vector<WebField>& fields, std::string_view name) {
+  const auto field = std::ranges::find(fields, name, &WebField::Name);
+  return field == fields.end() ? "" : field->Value;
+}
+
+std::optional<int> ReadRating(std::string_view text) {
+  constexpr int MostStars = 5;
+  int stars = -1;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), stars);
+  if (error != std::errc() || end != text.data() + text.size() || stars < 0 || stars > MostStars) {
+    return std::nullopt;
+  }
+  return stars;
+}
+
+std::string UtcNow() {
+  const std::time_t now = std::chrono::system_clock::to_time_t(Clock::WallNow());
+  std::tm parts{};
+  char text[32];
+  return {text, std::strftime(text, sizeof(text), "%FT%TZ", gmtime_r(&now, &parts))};
+}
+
+// What anyone who can reach the backend may ask, to learn whether they can.
+WebAnswer ProbeAnswer(const Url&, const WebQuery&) {
+  return JsonAnswer(200, Json::Object({{"status", "ok"}}).ToText());
+}
+
+WebAnswer ProjectAnswer(const Url& url, const WebQuery& query) {
+  if (std::optional<WebAnswer> refusal = FindRefusal(url, query)) return std::move(*refusal);
+  return JsonAnswer(200, ReadFile(Folders::Assets() / Config::Get("LocalProjectFile")));
+}
+
+// One line of JSON for each review, in the data folder.
+WebAnswer ReviewAnswer(const Url& url, const WebQuery& query) {
+  if (std::optional<WebAnswer> refusal = FindRefusal(url, query)) return std::move(*refusal);
+  const std::optional<std::string> userId = FindHeader(query.Headers, "userid");
+  if (!userId || userId->empty()) return Refusal(422, "'userid' is missing.");
+  const std::optional<int> rating = ReadRating(FieldValue(*query.Form, "rating"));
+  if (!rating) return Refusal(422, "'rating' must be a whole number from 0 to 5.");
+
+  const Json review = Json::Object({{"time", UtcNow()},
+                                    {"pid", std::stoi(QueryValue(url, "pid"))},
+                                    {"platform", QueryValue(url, "platform")},
+                                    {"version", QueryValue(url, "version")},
+                                    {"userid", *userId},
+                                    {"rating", *rating},
+                                    {"review", FieldValue(*query.Form, "review")}});
+  AppendToFile(Folders::Data() / LocalBackend::ReviewFile, review.ToText() + '\n');
+  return JsonAnswer(200, Json::Object({{"detail", "The review was added."}}).ToText());
+}
+
+struct Route {
+  std::string_view Path;
+  bool IsPost;
+  WebAnswer (*Answer)(const Url& url, const WebQuery& query);
+};
+constexpr Route Routes[] = {
+    {"/", false, &ProbeAnswer},
+    {"/trn/project", false, &ProjectAnswer},
+    {"/review/add", true, &ReviewAnswer},
+};
+
 }  // namespace
 
 void LocalBackend::Install(std::string_view coreUrl) {
@@ -94,12 +159,13 @@ void LocalBackend::Install(std::string_view coreUrl) {
 WebAnswer LocalBackend::Answer(const Url& url, const WebQuery& query) {
   constexpr std::string_view Videos = "/videos/";
   const bool isVideo = url.Path.starts_with(Videos);
-  if (url.Path != "/trn/project" && !isVideo) return Refusal(404, "Not Found");
-  if (query.Form) return Refusal(405, "Method Not Allowed");
+  const Route* route = std::ranges::find(Routes, url.Path, &Route::Path);
+  if (route == std::end(Routes) && !isVideo) return Refusal(404, "Not Found");
+  const bool isPost = !isVideo && route->IsPost;
+  if (query.Form.has_value() != isPost) return Refusal(405, "Method Not Allowed");
   try {
     if (isVideo) return VideoAnswer(std::string_view(url.Path).substr(Videos.size()));
-    if (std::optional<WebAnswer> refusal = FindRefusal(url, query)) return std::move(*refusal);
-    return JsonAnswer(200, ReadFile(Folders::Assets() / Config::Get("LocalProjectFile")));
+    return route->Answer(url, query);
   } catch (const std::runtime_error& error) {
     return Refusal(500, error.what());
   }

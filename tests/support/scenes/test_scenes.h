@@ -16,6 +16,10 @@ void BuildRenderYard();
 
 // The mediation kit, started with every placement on, and a button for each kind of ad.
 void BuildAdYard();
+// The game kit's rating and feedback dialogs, and a button for each kind and place of toast.
+void BuildKitYard();
+// A driving screen under a three-step tutorial that stops the clock while it talks.
+void BuildTutorialYard();
 
 // A script that throws after one second.
 inline void BuildFaultyScene() {
@@ -25,10 +29,12 @@ inline void BuildFaultyScene() {
 
 inline void AddTestScenes(Catalog& catalog) {
   catalog.Scenes["AdYard"] = &BuildAdYard;
+  catalog.Scenes["KitYard"] = &BuildKitYard;
   catalog.Scenes["CityYard"] = &CityYard::Build;
   catalog.Scenes["Faulty"] = &BuildFaultyScene;
   catalog.Scenes["WidgetGallery"] = &BuildWidgetGallery;
   catalog.Scenes["RenderYard"] = &BuildRenderYard;
+  catalog.Scenes["TutorialYard"] = &BuildTutorialYard;
 }
 
 }  // namespace Kerbside

@@ -1,0 +1,37 @@
+#include "gamekit/optional_widgets.h"
+#include "gamekit/purchases/in_app_controller.h"
+#include "services/native/system_ui.h"
+
+namespace Kerbside {
+
+void TRN_InAppController::ActivateLoader() { Show(LoaderObject); }
+
+void TRN_InAppController::DeactivateLoader() { Hide(LoaderObject); }
+
+// Every outcome ends in one of these. Its answer is what takes the loader away.
+void TRN_InAppController::ShowAlert(std::string title, std::string message) {
+  SystemUi::Get().ShowAlert(
+      {.Title = std::move(title),
+       .Message = std::move(message),
+       .CancelButton = {{"Ok", {this, &TRN_InAppController::DeactivateLoader}}}});
+}
+
+void TRN_InAppController::PurchaseAlertSuccessMessage(const std::string& Message) {
+  ShowAlert("Purchase Successful", Message);
+}
+
+void TRN_InAppController::PurchaseAlertFailedMessage(const std::string& Message) {
+  ShowAlert("Purchase Failed", Message);
+}
+
+void TRN_InAppController::InternetAlertMessage() {
+  ShowAlert("Failed to Purchase", "Internet connection is not available !");
+}
+
+// A store's reasons are not written for players.
+void TRN_InAppController::PurchaseFailed(const std::string& /*productId*/,
+                                         const std::string& /*reason*/) {
+  PurchaseAlertFailedMessage("Error Details: Unable to buy product at this time");
+}
+
+}  // namespace Kerbside

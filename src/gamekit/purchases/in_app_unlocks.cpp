@@ -1,0 +1,64 @@
+#include "gamekit/purchases/in_app_controller.h"
+#include "gamekit/save/save_data.h"
+#include "gamekit/save/save_system.h"
+#include "gamekit/screens/main_menu.h"
+#include "gamekit/settings/trn_settings.h"
+#include "mediation/zelvora.h"
+#include "shared/kit_log.h"
+
+namespace Kerbside {
+namespace {
+
+// After a reset there are no records until the splash runs again. As there, the first is unlocked.
+void AddMissingPlayerRecords() {
+  std::vector<PlayerData>& records = SaveData::Instance().PlayersData;
+  while (std::ssize(records) < TRNSettings::GetTotalPlayers()) {
+    records.push_back({.isUnlocked = records.empty()});
+  }
+}
+
+}  // namespace
+
+void TRN_InAppController::_PurchaseRemoveAds() {
+  Zelvora::Instance()->RemoveAdsPurchased();
+  if (const Ref<TRN_MainMenu> menu = FindInScenes<TRN_MainMenu>()) menu->RemoveAdsPurchased();
+  SharedUtils::ShowMessage_TRN("Remove ads purchased.");
+  PurchaseAlertSuccessMessage("All Advertisements have been removed from the game.");
+}
+
+void TRN_InAppController::_PurchaseUnlockAllLevels() {
+  SaveData::Instance().UnlockLevels = true;
+  TRN_SaveSystem::SaveProgress();
+  SharedUtils::ShowMessage_TRN("Unlock all levels purchased.");
+  PurchaseAlertSuccessMessage("All game levels have been unlocked.");
+}
+
+void TRN_InAppController::_PurchaseUnlockAllPlayers() {
+  SaveData& record = SaveData::Instance();
+  AddMissingPlayerRecords();
+  for (PlayerData& player : record.PlayersData) player.isUnlocked = true;
+  record.UnlockPlayers = true;
+  TRN_SaveSystem::SaveProgress();
+  SharedUtils::ShowMessage_TRN("Unlock all players purchased.");
+  PurchaseAlertSuccessMessage("All Players for the game have been unlocked.");
+}
+
+void TRN_InAppController::PurchaseUnlockSpecificPlayer(int PlayerID,
+                                                       const std::string& alertMessage) {
+  if (PlayerID < 0 || PlayerID >= TRNSettings::GetTotalPlayers()) {
+    return TRNLog::Error("Player id {0} is not one of the {1} players of the game.", PlayerID,
+                         TRNSettings::GetTotalPlayers());
+  }
+  AddMissingPlayerRecords();
+  SaveData::Instance().PlayersData[PlayerID].isUnlocked = true;
+  TRN_SaveSystem::SaveProgress();
+  PurchaseAlertSuccessMessage(alertMessage);
+}
+
+void TRN_InAppController::PurchaseCurrencyPack(const std::string& alertMessage,
+                                               const CurrencyData& currencyData) {
+  Credit(currencyData);
+  PurchaseAlertSuccessMessage(alertMessage);
+}
+
+}  // namespace Kerbside

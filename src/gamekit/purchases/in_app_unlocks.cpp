@@ -7,18 +7,6 @@
 #include "shared/kit_log.h"
 
 namespace Kerbside {
-namespace {
-
-// After a reset there are no records until the splash runs again. As there, the first is unlocked.
-void AddMissingPlayerRecords() {
-  std::vector<PlayerData>& records = SaveData::Instance().PlayersData;
-  while (std::ssize(records) < TRNSettings::GetTotalPlayers()) {
-    records.push_back({.isUnlocked = records.empty()});
-  }
-}
-
-}  // namespace
-
 void TRN_InAppController::_PurchaseRemoveAds() {
   Zelvora::Instance()->RemoveAdsPurchased();
   if (const Ref<TRN_MainMenu> menu = FindInScenes<TRN_MainMenu>()) menu->RemoveAdsPurchased();
@@ -35,7 +23,7 @@ void TRN_InAppController::_PurchaseUnlockAllLevels() {
 
 void TRN_InAppController::_PurchaseUnlockAllPlayers() {
   SaveData& record = SaveData::Instance();
-  AddMissingPlayerRecords();
+  SaveData::AddMissingPlayerRecords(TRNSettings::GetTotalPlayers());
   for (PlayerData& player : record.PlayersData) player.isUnlocked = true;
   record.UnlockPlayers = true;
   TRN_SaveSystem::SaveProgress();
@@ -49,7 +37,7 @@ void TRN_InAppController::PurchaseUnlockSpecificPlayer(int PlayerID,
     return TRNLog::Error("Player id {0} is not one of the {1} players of the game.", PlayerID,
                          TRNSettings::GetTotalPlayers());
   }
-  AddMissingPlayerRecords();
+  SaveData::AddMissingPlayerRecords(TRNSettings::GetTotalPlayers());
   SaveData::Instance().PlayersData[PlayerID].isUnlocked = true;
   TRN_SaveSystem::SaveProgress();
   PurchaseAlertSuccessMessage(alertMessage);

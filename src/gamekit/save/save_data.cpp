@@ -47,6 +47,11 @@ int SaveData::Credited(int balance, int64_t amount) {
   return static_cast<int>(balance + std::clamp(amount, Least - balance, Most - balance));
 }
 
+void SaveData::AddMissingPlayerRecords(int count) {
+  std::vector<PlayerData>& records = Instance().PlayersData;
+  while (std::ssize(records) < count) records.push_back({.isUnlocked = records.empty()});
+}
+
 void SaveData::AddCoins(int coinsAmount) { Add(Instance().Coins, coinsAmount); }
 
 void SaveData::AddGems(int gemsAmount) { Add(Instance().Gems, gemsAmount); }

@@ -26,6 +26,9 @@ struct SaveData {
 
   // How any balance grows: it stops at the largest int.
   static int Credited(int balance, int64_t amount);
+  // Grows the instance's PlayersData to `count` records, of which the first is unlocked. It does
+  // not save.
+  static void AddMissingPlayerRecords(int count);
   // Each changes the instance and saves it. Nothing is removed from a balance that is too small.
   static void AddCoins(int coinsAmount);
   static void AddGems(int gemsAmount);

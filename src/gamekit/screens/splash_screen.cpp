@@ -8,17 +8,6 @@
 #include "gamekit/settings/trn_settings.h"
 
 namespace Kerbside {
-namespace {
-
-void AddMissingPlayerRecords() {
-  std::vector<PlayerData>& records = SaveData::Instance().PlayersData;
-  while (std::ssize(records) < TRNSettings::GetTotalPlayers()) {
-    records.push_back({.isUnlocked = records.empty()});
-  }
-}
-
-}  // namespace
-
 void TRN_SplashScreen::OnStart() {
   if (BrandLogo) {
     BrandLogo->Shows = {.Picture = TRNSettings::GetBrandLogo()};
@@ -34,7 +23,7 @@ void TRN_SplashScreen::InitializeController() {
   WithAudio(&TRN_SFXController::LoadDefaultVolumes);
   Run(StartGame());
   GameManager::Instance().OnGameInitialized.Remove(this, &TRN_SplashScreen::InitializeController);
-  AddMissingPlayerRecords();
+  SaveData::AddMissingPlayerRecords(TRNSettings::GetTotalPlayers());
   TRN_SaveSystem::SaveProgress();
 }
 

@@ -5,7 +5,7 @@
 #include "content/jobs/job_list.h"
 #include "content/scenes/kept_objects.h"
 #include "content/scenes/kit_scenes.h"
-#include "content/screens/shop_panel.h"
+#include "content/screens/shop_goods.h"
 #include "content/templates/rate_dialog_templates.h"
 #include "content/templates/toast_template.h"
 #include "engine/ui/ui_builder.h"

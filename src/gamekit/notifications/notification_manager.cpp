@@ -14,7 +14,9 @@ void TRN_NotificationManager::OnCreate() {
   Object().KeepAcrossScenes();
 }
 
+// Without a message there is no reminder to ask about.
 void TRN_NotificationManager::InitNotificationManager() {
+  if (Messages.empty()) return LogNoMessages();
   LocalNotifications& notifications = LocalNotifications::Get();
   notifications.CancelAllScheduled();
   notifications.GetPermissionStatus({this, &TRN_NotificationManager::OnNotificationSettings});
@@ -47,8 +49,7 @@ void TRN_NotificationManager::OnPermissionStatusChange(PermissionStatus newStatu
 }
 
 void TRN_NotificationManager::CreateAndScheduleNotification(double interval) {
-  if (Messages.empty())
-    return Log::Error("No notification messages have been defined in the inspector !");
+  if (Messages.empty()) return LogNoMessages();
   const std::string& message = Messages[Random::Index(static_cast<int>(Messages.size()))];
   Schedule(interval, std::string(Application::ProductName), message);
 }
@@ -72,6 +73,10 @@ void TRN_NotificationManager::OnNotificationScheduled(bool success, const std::s
   SharedUtils::ShowMessage_TRN(
       success ? "Request to schedule notification finished successfully."
               : "Request to schedule notification failed with error. Error: " + error);
+}
+
+void TRN_NotificationManager::LogNoMessages() {
+  Log::Error("No notification messages have been defined in the inspector !");
 }
 
 void TRN_NotificationManager::UpdateTitleValue() { Title = Application::ProductName; }

@@ -42,6 +42,7 @@ class TRN_NotificationManager final : public Component {
   void OnNotificationSettings(PermissionStatus status);
   void OnPermissionRequestFinished(PermissionStatus status);
   void Schedule(double interval, std::string title, std::string message);
+  static void LogNoMessages();
   double ReminderInterval() const { return TimeValue * 3600; }
 };
 

@@ -21,7 +21,9 @@ int& BalanceOf(CurrencyTypes currency) {
 int Balance(CurrencyTypes currency) { return BalanceOf(currency); }
 
 bool Covers(const CurrencyData& price) {
-  return price.Currency != CurrencyTypes::Cash && Balance(price.Currency) >= price.Amount;
+  const bool isSpendable =
+      price.Currency == CurrencyTypes::Coins || price.Currency == CurrencyTypes::Gems;
+  return isSpendable && Balance(price.Currency) >= price.Amount;
 }
 
 void Credit(const CurrencyData& payout) {

@@ -30,7 +30,8 @@ class GameTutorial final : public Component {
   // Hides the panel and the instructions, hears each instruction's first button, and records where
   // each target belongs.
   void InitializeTutorial();
-  // Puts the shown step away and brings on the next, if there is one: the lowest QueueID above the
+  // Hides the panel, with the instructions that belong under it, puts the targets back, and brings
+  // on the next, if there is one: the lowest QueueID above the
   // last one shown and no higher than the number of steps. A press while the next is on its way
   // does nothing.
   void QueueInstruction();

@@ -18,10 +18,14 @@ void SetAsideDamaged(const std::filesystem::path& path, std::string_view what,
 // aside. `check` throws a JsonError for a record that the service could not have written.
 template <JsonRecord T, class Check>
 T ReadKeptRecord(const std::filesystem::path& path, std::string_view what, Check check) {
-  std::error_code ignored;
-  if (!std::filesystem::exists(path, ignored)) return T();
+  // A file that cannot be looked at may well be there.
+  std::error_code unseen;
+  if (std::filesystem::status(path, unseen).type() == std::filesystem::file_type::not_found)
+    return T();
   try {
-    T record = ReadRecord<T>(ReadJsonFile(path));
+    const Json json = ReadJsonFile(path);
+    if (json.Kind() != JsonKind::Object) throw JsonError("It holds no record.");
+    T record = ReadRecord<T>(json);
     check(record);
     return record;
   } catch (const std::runtime_error& error) {

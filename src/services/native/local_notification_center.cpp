@@ -52,6 +52,7 @@ void Check(const NotificationRecord& record) {
     if (!IsSoundInterval(notification.IntervalSeconds)) {
       throw JsonError("An interval is out of range.");
     }
+    if (notification.DueAt < 0) throw JsonError("A due time is before 1970.");
   }
 }
 
@@ -68,7 +69,10 @@ void LocalNotificationCenter::OnCreate() {
   PassTime(false);
 }
 
-void LocalNotificationCenter::OnFrame() { PassTime(true); }
+// What falls due in the background waits to be seen.
+void LocalNotificationCenter::OnFrame() {
+  if (!Application::IsInBackground()) PassTime(true);
+}
 
 void LocalNotificationCenter::CancelAllScheduled() {
   _scheduled.clear();

@@ -152,11 +152,11 @@ TEST_F(NotificationManagerTest, ASecondManagerGoesAtOnceAndTheFirstStaysAcrossSc
   EXPECT_THAT(Fake.Calls, ElementsAre("cancel", "status", "ask", "schedule"));
 }
 
-TEST_F(NotificationManagerTest, WithNoMessagesNothingIsScheduled) {
-  Fake.Status = PermissionStatus::Authorized;
+// Not even the question: there would be nothing to remind of.
+TEST_F(NotificationManagerTest, WithNoMessagesNothingIsAskedOrScheduled) {
   AddManager({});
   RunFrames(3);
-  EXPECT_THAT(Fake.Scheduled, IsEmpty());
+  EXPECT_THAT(Fake.Calls, IsEmpty());
   EXPECT_THAT(TakeLog(), ElementsAre("E: No notification messages have been defined in the "
                                      "inspector !"));
 }

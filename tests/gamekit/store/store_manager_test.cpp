@@ -1,5 +1,6 @@
 #include "gamekit/store/store_manager.h"
 #include "../purchases/purchases_fixture.h"
+#include "content/screens/shop_goods.h"
 #include "content/screens/shop_panel.h"
 #include "engine/ui/scroll_list.h"
 

@@ -105,11 +105,13 @@ void AddTools(const UiBuilder& home, const UiBuilder& questions, Menu& menu) {
 void AddStoreTools(const UiBuilder& home, Menu& menu) {
   const UiBuilder column =
       home.AddColumn("Store", 12).At(Anchor::TopLeft, {ScreenMargin, -104}, {124, 3 * 92 + 2 * 12});
+  // The shop plays its own button sound.
   Button& shop = AddTool(column, "Shop", "Shop", Icons::Store);
   shop.OnClick.Wire([] { TRN_StoreManager::Instance->OpenStore(/*StopTime=*/false); });
 
   MainMenu_UI& ui = menu.MainMenuUI;
   Button& removeAds = AddTool(column, "RemoveAds", "No ads", Icons::Block);
+  removeAds.OnClick.Wire(menu, &Menu::ButtonPressed);
   TRN_InAppButton& purchase = removeAds.Object().Add<TRN_InAppButton>();
   purchase.ProductId = StoreProducts::RemoveAds;
   ui.RemoveAds = removeAds.Object();

@@ -11,7 +11,7 @@ class TRN_GameController;
 UiBuilder AddLevelScreens(TRN_GameController& flow);
 
 Built<Label> AddObjectiveChip(const UiBuilder& objectiveBar, std::string name);
-// It starts hidden. Returns its close button, which is a child of it.
+// It starts hidden, with a button that buys the removal and one that closes it.
 struct RemoveAdsOffer {
   SceneObject& Panel;  // hidden
   Button& Buy;

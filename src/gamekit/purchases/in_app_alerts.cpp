@@ -1,5 +1,8 @@
+#include "engine/ui/canvas.h"
+#include "engine/ui/control.h"
 #include "gamekit/optional_widgets.h"
 #include "gamekit/purchases/in_app_controller.h"
+#include "gamekit/settings/trn_settings.h"
 #include "services/native/system_ui.h"
 
 namespace Kerbside {
@@ -7,6 +10,22 @@ namespace Kerbside {
 void TRN_InAppController::ActivateLoader() { Show(LoaderObject); }
 
 void TRN_InAppController::DeactivateLoader() { Hide(LoaderObject); }
+
+void TRN_InAppController::ToggleButtonCanvas(const Ref<SceneObject>& button, bool state) {
+  const Ref<TRN_InAppController> controller = Instance();
+  if (!controller || !button) return;
+  const Platforms platform = TRNSettings::GetPlatform();
+  if (platform == Platforms::Amazon || platform == Platforms::UDP) return Hide(button);
+
+  if (const Ref<Button> click = button->Find<Button>()) {
+    click->OnClick.Remove(controller, &TRN_InAppController::ActivateLoader);
+    click->OnClick.Add(controller, &TRN_InAppController::ActivateLoader);
+  }
+  CanvasGroup& group = button->FindOrAdd<CanvasGroup>();
+  group.SetOpacity(state ? 1 : 0);
+  group.IsInteractable = state;
+  group.BlocksPointer = state;
+}
 
 // Every outcome ends in one of these. Its answer is what takes the loader away.
 void TRN_InAppController::ShowAlert(std::string title, std::string message) {

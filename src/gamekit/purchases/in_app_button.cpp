@@ -1,14 +1,16 @@
 #include "gamekit/purchases/in_app_button.h"
 
-#include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
 #include "gamekit/optional_widgets.h"
 #include "gamekit/purchases/in_app_controller.h"
-#include "gamekit/settings/trn_settings.h"
 #include "gamekit/store/store_button.h"
 #include "shared/shared_utils.h"
 
 namespace Kerbside {
+
+std::vector<std::string> TRN_InAppButton::GetProductIds() {
+  return NonConsumeableItem::GetProductIds();
+}
 
 void TRN_InAppButton::OnEnable() { InitButton(); }
 
@@ -53,21 +55,5 @@ void TRN_InAppButton::Purchase() {
 }
 
 void TRN_InAppButton::Restore() { Billing::Get().RestorePurchases(/*forceRefresh=*/false); }
-
-void TRN_InAppController::ToggleButtonCanvas(const Ref<SceneObject>& button, bool state) {
-  const Ref<TRN_InAppController> controller = Instance();
-  if (!controller || !button) return;
-  const Platforms platform = TRNSettings::GetPlatform();
-  if (platform == Platforms::Amazon || platform == Platforms::UDP) return Hide(button);
-
-  if (const Ref<Button> click = button->Find<Button>()) {
-    click->OnClick.Remove(controller, &TRN_InAppController::ActivateLoader);
-    click->OnClick.Add(controller, &TRN_InAppController::ActivateLoader);
-  }
-  CanvasGroup& group = button->FindOrAdd<CanvasGroup>();
-  group.SetOpacity(state ? 1 : 0);
-  group.IsInteractable = state;
-  group.BlocksPointer = state;
-}
 
 }  // namespace Kerbside

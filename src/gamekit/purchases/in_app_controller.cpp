@@ -28,8 +28,6 @@ std::vector<std::string> CatalogueIds() {
 
 std::vector<std::string> NonConsumeableItem::GetProductIds() { return CatalogueIds(); }
 
-std::vector<std::string> TRN_InAppButton::GetProductIds() { return CatalogueIds(); }
-
 void TRN_InAppController::OnCreate() {
   Object().KeepAcrossScenes();
   DeactivateLoader();
@@ -97,6 +95,7 @@ void TRN_InAppController::PurchaseProduct(const std::string& productId,
   // Also for a button that has not been given the loader's listener.
   ActivateLoader();
   _productButton = productButton;
+  _productButtonId = productId;
   Billing::Get().BuyProduct(productId);
   SharedUtils::ShowMessage_TRN("Purchase product initialized for: " + productId);
 }
@@ -132,8 +131,9 @@ void TRN_InAppController::OnTransactionStateChanged(const std::vector<Transactio
     }
     // A button is remembered for its own product only, so no other can run its event.
     Ref<TRN_InAppButton> button;
-    if (_productButton && _productButton->ProductId == productId) {
+    if (_productButtonId == productId) {
       button = std::exchange(_productButton, nullptr);
+      _productButtonId.clear();
     }
 
     if (transaction.State == TransactionState::Failed) {
@@ -150,6 +150,8 @@ void TRN_InAppController::OnTransactionStateChanged(const std::vector<Transactio
       item->OnPurchaseComplete.Raise();
     } else if (button) {
       button->OnPurchaseComplete.Raise();
+    } else if (_productButtonId.empty()) {
+      DeactivateLoader();  // no unlock, so no alert whose answer would take it away
     }
     PlayPurchaseSound();
   }

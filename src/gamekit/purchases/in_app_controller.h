@@ -85,6 +85,7 @@ class TRN_InAppController final : public Singleton<TRN_InAppController> {
 
   Ref<Billing> _store;                  // listened to while enabled
   Ref<TRN_InAppButton> _productButton;  // whose purchase is running
+  std::string _productButtonId;         // the product it is running for; empty when none is
 };
 
 }  // namespace Kerbside

@@ -34,6 +34,7 @@ void TRN_InAppController::_PurchaseUnlockAllPlayers() {
 void TRN_InAppController::PurchaseUnlockSpecificPlayer(int PlayerID,
                                                        const std::string& alertMessage) {
   if (PlayerID < 0 || PlayerID >= TRNSettings::GetTotalPlayers()) {
+    DeactivateLoader();  // there is no alert to answer
     return TRNLog::Error("Player id {0} is not one of the {1} players of the game.", PlayerID,
                          TRNSettings::GetTotalPlayers());
   }

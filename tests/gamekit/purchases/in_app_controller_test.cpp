@@ -145,9 +145,17 @@ TEST_F(InAppControllerTest, ABoughtProductRunsItsEntryElseTheEventOfItsOwnButton
   Store->Finish(SmallCoins, TransactionState::Deferred);
   Store->Finish(SmallGems, TransactionState::Purchased);
   EXPECT_THAT(Ran, IsEmpty());
+  EXPECT_TRUE(IsLoaderShown());
   Store->Finish(SmallCoins, TransactionState::Purchased);
   Store->Finish(SmallCoins, TransactionState::Purchased);
   EXPECT_THAT(Ran, ElementsAre("button Coins"));
+
+  // With nothing to run, there is no alert whose answer would take the loader away.
+  Ran.clear();
+  TRN_InAppController::Instance()->PurchaseProduct(SmallGems, nullptr);
+  Store->Finish(SmallGems, TransactionState::Purchased);
+  EXPECT_THAT(Ran, IsEmpty());
+  EXPECT_FALSE(IsLoaderShown());
   EXPECT_THAT(TakeLog(), Contains("Tarnwick: Buy product with id:"
                                   "com.brindlemoor.kerbside.coins.small finished successfully."));
 }
@@ -244,7 +252,9 @@ TEST_F(InAppControllerTest, EachUnlockIsSavedAndTold) {
 TEST_F(InAppControllerTest, APlayerWhomTheGameDoesNotHaveIsAnErrorAndNoUnlock) {
   TRN_InAppController& controller = AddStartedController();
   for (const int id : {-1, TRNSettings::GetTotalPlayers()}) {
+    controller.ActivateLoader();
     controller.PurchaseUnlockSpecificPlayer(id, "Yours.");
+    EXPECT_FALSE(IsLoaderShown());
     EXPECT_THAT(TakeLog(),
                 ElementsAre(Format(
                     "E: [TARNWICK] Player id {0} is not one of the 3 players of the game.", id)));

@@ -165,14 +165,24 @@ Routine TRN_RateDialog::SubmitFeedbackRoutine() {
     Preferences::Save();
     TRNLog::Info("Feedback submitted successfully");
     EventsManager::GenericDesignEvent("feedback_submitted");
+  } else if (request.Result() == WebResult::ProtocolError) {
+    ShowFailureToast();
+    TRNLog::Error("Error while submitting feedback: {0}", request.ErrorText());
   } else {
     // A body that could not be kept counts as no answer at all.
     TRNLog::Error("Error while submitting feedback: {0}", request.ErrorText());
-    NotificationSystem::ShowToast("Failed. Try again Later !", NotificationType::Error,
-                                  NotificationPosition::Bottom);
+    CloseRateDialog();
+    CloseFeedbackDialog();
+    ShowFailureToast();
+    co_return;
   }
   CloseRateDialog();
   CloseFeedbackDialog();
+}
+
+void TRN_RateDialog::ShowFailureToast() {
+  NotificationSystem::ShowToast("Failed. Try again Later !", NotificationType::Error,
+                                NotificationPosition::Bottom);
 }
 
 }  // namespace Kerbside

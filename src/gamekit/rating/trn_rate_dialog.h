@@ -64,6 +64,7 @@ class TRN_RateDialog final : public SingletonPersistent<TRN_RateDialog> {
 
  private:
   Routine SubmitFeedbackRoutine();
+  static void ShowFailureToast();
   void ShowPanel(const Ref<SceneObject>& panel);
 };
 

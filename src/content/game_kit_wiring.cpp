@@ -11,7 +11,6 @@
 #include "engine/ui/ui_builder.h"
 #include "gamekit/kit_enums.h"
 #include "gamekit/screens/fade_system.h"
-#include "gamekit/settings/trn_settings.h"
 #include "packages/vehicle/vehicle_settings.h"
 #include "services/backend/local_backend.h"
 #include "services/native/local_billing.h"
@@ -61,8 +60,6 @@ void AddGameKit(Catalog& catalog) {
   AddRateDialogTemplates(catalog);
   AddToastTemplate(catalog);
   catalog.Textures["QuorvikGames/BrandLogo/brindlemoor"] = &Pictures::BrindlemoorLogo;
-  // Before any script of the first scene logs a line, the kit's log switch holds.
-  catalog.StartupHooks.push_back(&TRNSettings::OverrideSharedData);
   catalog.StartupHooks.push_back(&InstallServices);
 }
 

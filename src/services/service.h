@@ -16,6 +16,8 @@ class Service {
 
   // Throws when none is installed.
   static T& Get() { return *_installed; }
+  // For whoever must outlive it, such as a listener that leaves its events at the quit.
+  static Ref<T> Installed() { return _installed; }
 
   // `Implementation` is a component, which gets a kept object of its own.
   template <std::derived_from<T> Implementation>

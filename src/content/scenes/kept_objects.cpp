@@ -8,6 +8,7 @@
 #include "content/sounds/music.h"
 #include "gamekit/audio/sfx_controller.h"
 #include "gamekit/initializer.h"
+#include "gamekit/settings/trn_settings.h"
 
 namespace Kerbside {
 namespace {
@@ -44,6 +45,8 @@ void BuildAudioController() {
 
 void AddKeptObjects() {
   if (TRN_Initializer::Instance) return;
+  // Before any of them logs a line, the kit's log switch holds.
+  TRNSettings::OverrideSharedData();
   SceneObject::Create("Initializer").Add<TRN_Initializer>();
   BuildAudioController();
   BuildSettingsPanel();

@@ -13,8 +13,7 @@ namespace {
 constexpr int StarCount = 5;
 constexpr float Round = 1000;  // a radius that makes a circle of a square
 
-// Lengths in canvas units before Scale. Canvas units are laid out for a wide screen, so on a tall
-// one everything is drawn larger by Scale to stay finger-sized.
+// Lengths in canvas units before Scale.
 struct DialogLayout {
   float Scale;
   Vec2 RatingSize;    // of the panel
@@ -36,7 +35,7 @@ constexpr DialogLayout Landscape{.Scale = 1,
                                  .StacksActions = false,
                                  .ActionWidth = 272};
 
-constexpr DialogLayout Portrait{.Scale = 1.75f,
+constexpr DialogLayout Portrait{.Scale = Theme::PortraitScale,
                                 .RatingSize = {600, 520},
                                 .FeedbackSize = {600, 770},
                                 .LineHeight = 72,

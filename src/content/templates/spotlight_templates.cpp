@@ -39,7 +39,7 @@ constexpr SpotlightLayout Landscape{
 };
 
 constexpr SpotlightLayout Portrait{
-    .Scale = 1.75f,
+    .Scale = Theme::PortraitScale,
     .Side = Anchor::Bottom,
     .ButtonSide = Anchor::Bottom,
     .TitleAlignment = Anchor::Centre,

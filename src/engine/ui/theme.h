@@ -30,6 +30,9 @@ constexpr float Gap = 16;
 // What a finger hits without aiming.
 constexpr float ControlHeight = 64;
 constexpr Vec2 ButtonSize{260, ControlHeight};
+// Canvas units are laid out for a wide screen. A screen made for a tall one draws its text and
+// lengths this much larger, to stay finger-sized.
+constexpr float PortraitScale = 1.75f;
 
 constexpr TextStyle Title{
     .Size = 96, .Weight = FontWeight::Black, .LineHeight = 1.1f, .Tracking = 0.04f};

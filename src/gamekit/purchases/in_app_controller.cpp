@@ -41,7 +41,7 @@ void TRN_InAppController::OnCreate() {
 }
 
 void TRN_InAppController::OnEnable() {
-  _store = Ref<Billing>::Cast(dynamic_cast<Tracked*>(&Billing::Get()));
+  _store = Billing::Installed();
   if (!_store->IsAvailable()) return;
   _store->OnStoreInitialized.Add(this, &TRN_InAppController::OnStoreInitialized);
   _store->OnTransactionStateChanged.Add(this, &TRN_InAppController::OnTransactionStateChanged);

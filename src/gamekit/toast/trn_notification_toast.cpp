@@ -1,6 +1,7 @@
 #include "gamekit/toast/trn_notification_toast.h"
 
 #include "engine/tween/tween.h"
+#include "engine/ui/theme.h"
 #include "shared/shared_utils.h"
 
 namespace Kerbside {
@@ -11,9 +12,6 @@ constexpr float SlideDistance = 36;  // from the edge towards the resting place
 constexpr float WidestText = 820;
 constexpr Vec2 Inset{30, 16};  // around the text
 constexpr Vec2 SmallestSize{240, 64};
-// Canvas units are laid out for a wide screen, so on a tall one the toast's text and lengths are
-// larger. Its margins stay as they are.
-constexpr float PortraitScale = 1.75f;
 
 }  // namespace
 
@@ -21,7 +19,8 @@ void TRN_NotificationToast::Init() {
   notificationPanel = Object().Find<Image>();
   notificationText = Object().FindInChildren<Label>(Inactive::Include);
   rectTransform = Object().Find<UiRect>();
-  _scale = SharedUtils::GameOrientation == Orientation::Portrait ? PortraitScale : 1;
+  // The margins stay as they are.
+  _scale = SharedUtils::GameOrientation == Orientation::Portrait ? Theme::PortraitScale : 1;
   notificationText->Style.Size *= _scale;
   const Vec2 inset = Inset * _scale;
   notificationText->Object().FindOrAdd<UiRect>().Stretch({inset.x, inset.y, inset.x, inset.y});

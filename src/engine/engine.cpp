@@ -8,6 +8,8 @@
 #include "engine/core/random.h"
 #include "engine/core/routine_scheduler.h"
 #include "engine/core/static_reset.h"
+#include "engine/gui/cursor.h"
+#include "engine/gui/gui.h"
 #include "engine/input/input.h"
 #include "engine/io/config.h"
 #include "engine/io/folders.h"
@@ -28,6 +30,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/pointer_router.h"
 #include "engine/video/video_stage.h"
+#include "engine/window/window.h"
 
 namespace Kerbside {
 
@@ -46,6 +49,8 @@ struct Engine::Facilities {
     do {
       Overlay.Begin(Screen::Size());
       Widgets.Paint(Overlay);
+      Immediate.Paint(Overlay);
+      Arrow.Paint(Overlay);
     } while (++attempts <= MostAttempts && Typefaces.RenewAtlasIfFull());
     picture.Draw(Visuals, Overlay);
   }
@@ -68,6 +73,8 @@ struct Engine::Facilities {
   RenderScene Visuals;
   Fonts Typefaces;
   Layout Widgets;
+  GuiPass Immediate;
+  Cursor Arrow;
   PointerRouter Pointers;
   DrawList Overlay;
   RoutineScheduler Routines;
@@ -99,6 +106,7 @@ Engine::~Engine() {
   f.Loader.DestroyEverything();
   f.FinishDestruction();
   Preferences::Save();
+  Window::ShowSystemCursor(true);
 }
 
 void Engine::RunFrame(double realSeconds, PictureOutput* picture, SoundOutput* sound) {
@@ -127,7 +135,10 @@ void Engine::RunFrame(double realSeconds, PictureOutput* picture, SoundOutput* s
   f.Callbacks.RunPass(Pass::CameraStep);
   const Ref<Camera> camera = Camera::Main();
   f.Sounds.Advance(camera ? &camera->Object() : nullptr, sound);
+  f.Immediate.Begin();
   f.Callbacks.RunPass(Pass::Gui);
+  f.Immediate.End();
+  Window::ShowSystemCursor(!Cursor::Picture());
   if (picture) f.Draw(*picture);
 
   f.Routines.ResumeAtEndOfFrame();

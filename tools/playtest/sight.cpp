@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/text.h"
+#include "engine/gui/gui.h"
 #include "engine/ui/control.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -80,7 +81,23 @@ std::optional<Vec2> AimAt(const UiNode& node) {
   return std::nullopt;
 }
 
-// Only those that `isWanted` are put to the hit test, which is the slow part.
+// The first widget of the GUI's pass that holds a press takes it, so one drawn later is pressed
+// only where none drawn before it lies.
+std::optional<Vec2> AimAtGui(std::span<const GuiItem> items, size_t index) {
+  const Rect& shown = items[index].Place;
+  for (const Vec2& aim : Aims) {
+    const Vec2 point = glm::mix(shown.Min, shown.Max, aim);
+    const auto takesIt = [&](const GuiItem& earlier) {
+      return earlier.IsPressable && earlier.Place.Contains(point);
+    };
+    if (std::none_of(items.begin(), items.begin() + static_cast<ptrdiff_t>(index), takesIt))
+      return point;
+  }
+  return std::nullopt;
+}
+
+// Only those that `isWanted` are put to the hit test, which is the slow part. The GUI's widgets
+// come last, as they are drawn over the others; they have no object, and so no name.
 template <class Filter>
 std::vector<SeenControl> SeeControls(const Filter& isWanted) {
   const std::vector<UiNode> nodes = Snapshot();
@@ -93,6 +110,14 @@ std::vector<SeenControl> SeeControls(const Filter& isWanted) {
     const std::optional<Vec2> point = isWanted(control) ? AimAt(node) : std::nullopt;
     if (point) controls.push_back({control.Name, control.Label, *point});
   }
+
+  const std::span<const GuiItem> items = GuiPass::LastItems();
+  for (size_t i = 0; i < items.size(); ++i) {
+    const SeenControl control{"", items[i].Text};
+    if (!items[i].IsPressable || !isWanted(control)) continue;
+    if (const std::optional<Vec2> point = AimAtGui(items, i))
+      controls.push_back({control.Name, control.Label, *point});
+  }
   return controls;
 }
 
@@ -101,6 +126,9 @@ std::vector<SeenControl> SeeControls(const Filter& isWanted) {
 std::vector<std::string> VisibleTexts() {
   std::vector<std::string> texts;
   for (SeenText& seen : SeeTexts(Snapshot())) texts.push_back(std::move(seen.Text));
+  for (const GuiItem& item : GuiPass::LastItems()) {
+    if (!IsBlank(item.Text)) texts.push_back(item.Text);
+  }
   return texts;
 }
 

@@ -11,7 +11,7 @@
 namespace Kerbside {
 
 struct SeenControl {
-  std::string Name;   // of its object
+  std::string Name;   // of its object; none for a widget of the immediate-mode GUI
   std::string Label;  // the first visible text on it, if any
   Vec2 Point;         // where the real hit test finds it, in pixels from the bottom left
 };

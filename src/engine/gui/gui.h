@@ -52,9 +52,13 @@ struct GuiItem {
 };
 
 // Widgets that are drawn anew by every OnGui pass and answer at once. The functions may be called
-// only from OnGui; a widget drawn later in the pass is drawn over one drawn earlier. A press is
-// taken by the first widget under it that can be pressed; a button, a toggle or a grid cell acts
-// when the pointer is released over the same widget that it went down on.
+// only from OnGui; outside it they draw nothing and answer as if nobody touched them. A widget
+// drawn later in the pass is drawn over one drawn earlier. A press (the primary mouse button, or a
+// finger coming down) is taken by the first widget drawn whose rectangle holds it and that can be
+// pressed; a button, a toggle or a grid cell acts in the pass in which the pointer is released over
+// the same widget that took the press. Widgets are told apart across passes by their kind, their
+// order in the pass and their rectangle, so a screen that changes under a held pointer clicks
+// nothing else.
 class GuiPass : public Facility<GuiPass> {
  public:
   GuiPass();
@@ -66,6 +70,7 @@ class GuiPass : public Facility<GuiPass> {
   // Draws what the last pass recorded. It may be called more than once for the same pass.
   void Paint(DrawList& list) const;
 
+  // Of the last pass, in the order of drawing; good until the next pass begins.
   static std::span<const GuiItem> LastItems();
 
  private:
@@ -84,7 +89,7 @@ Color& Tint();
 // Multiplies only texts and pictures; reset at each pass.
 Color& ContentTint();
 
-// The pointer, in GUI pixels, and whether it is a mouse or a finger.
+// The pointer, mouse or finger, in GUI pixels of the scroll view or area that is open.
 Vec2 PointerPosition();
 
 // A press that has come down this frame and that no widget of this pass has taken so far; taking it
@@ -92,7 +97,8 @@ Vec2 PointerPosition();
 bool HasUntakenPress();
 void TakePress();
 
-// The tooltip of the last widget drawn so far in this pass that is under the pointer, if any.
+// The tooltip of the last widget with one drawn so far in this pass that is under the pointer, if
+// any: a widget without a tooltip, such as a label over a box, leaves that of the one below.
 const std::string& Tooltip();
 
 void Box(const GuiRect& rect, const GuiContent& content, const GuiStyle* style = nullptr);
@@ -105,9 +111,9 @@ bool Toggle(const GuiRect& rect, bool value, const GuiContent& content,
             const GuiStyle* style = nullptr);
 // Cells in rows of `columns`, filling the rectangle; returns the chosen index. Drawn in the
 // "button" style unless given another, the chosen cell in its On look.
-int SelectionGrid(const GuiRect& rect, int selected, std::span<const GuiContent> cells,
-                  int columns, const GuiStyle* style = nullptr);
-// The picture stretched to the rectangle.
+int SelectionGrid(const GuiRect& rect, int selected, std::span<const GuiContent> cells, int columns,
+                  const GuiStyle* style = nullptr);
+// The picture stretched to the rectangle. It must last until the frame has been drawn.
 void DrawTexture(const GuiRect& rect, const Texture& texture);
 
 // What is drawn between these two sits in `content`, moved by the scroll position and clipped to
@@ -117,19 +123,25 @@ void DrawTexture(const GuiRect& rect, const Texture& texture);
 Vec2 BeginScrollView(const GuiRect& view, Vec2 scroll, const GuiRect& content);
 void EndScrollView();
 
-// Widgets inside a layout area are stacked from its top, each as wide as the area.
+// Widgets inside a layout area take their rectangles from its top left and are clipped to it. Flow
+// boxes are stacked from its top, each as wide as the area.
 void BeginArea(const GuiRect& area);
-// A box as high as its content needs.
+// A box as high as its content needs. Throws std::logic_error outside an area.
 void FlowBox(const GuiContent& content, const GuiStyle* style = nullptr);
+// Each of the two ends throws std::logic_error when it does not match the last begin.
 void EndArea();
 
-// While one exists, what is drawn is turned by `degrees`, clockwise on screen, about `pivot`.
+// While one exists, what is drawn is turned by `degrees`, clockwise on screen, about `pivot` (GUI
+// pixels), and the pointer is seen turned with it. Turns inside turns add up.
 class Turn {
  public:
   Turn(float degrees, Vec2 pivot);
   Turn(const Turn&) = delete;
   Turn& operator=(const Turn&) = delete;
   ~Turn();
+
+ private:
+  bool _isInPass;
 };
 
 }  // namespace Gui

@@ -41,19 +41,25 @@ struct GuiStyle {
   GuiAnchor Alignment = GuiAnchor::UpperLeft;
   bool WordWrap = false;
   float Radius = 0;
-  // Between the rectangle's edge and its content.
+  // Between the rectangle's edge and its content. Less above and below when the rectangle is too
+  // low for a line of text.
   float Padding = 4;
+  // Between the cells of a grid, and between the boxes of a layout area.
+  float Spacing = 4;
 };
 
 // The named styles that a widget takes when it is given none: "box", "button", "toggle", "label",
-// "scrollview" and "scrollbar". They are the engine's, so a change to one holds for every later
+// "scrollview" (behind a scroll view's content), "scrollbar" (a bar's track) and "scrollthumb"
+// (what is dragged along it). They are the engine's, so a change to one holds for every later
 // widget of that kind until the engine restarts.
 class GuiSkin {
  public:
+  // In the look of the rest of the game's screens.
   GuiSkin();
 
   // Throws std::out_of_range for a name the skin lacks.
   GuiStyle& Style(std::string_view name);
+  const GuiStyle& Style(std::string_view name) const;
 
  private:
   std::vector<std::pair<std::string, GuiStyle>> _styles;

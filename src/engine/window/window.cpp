@@ -68,6 +68,12 @@ void Window::CopyText(const std::string& text) {
     Log::Warning(Format("Cannot copy the text: {0}", SDL_GetError()));
 }
 
+void Window::ShowSystemCursor(bool isShown) {
+  if (!_open || _open->_isCursorShown == isShown) return;
+  _open->_isCursorShown = isShown;
+  SDL_ShowCursor(isShown ? SDL_ENABLE : SDL_DISABLE);
+}
+
 Window::Window(WindowKind kind, PixelSize size) {
   try {
     Open(kind, size);
@@ -75,6 +81,7 @@ Window::Window(WindowKind kind, PixelSize size) {
     Close();
     throw;
   }
+  _open = this;
 }
 
 void Window::Open(WindowKind kind, PixelSize size) {
@@ -113,6 +120,7 @@ void Window::Open(WindowKind kind, PixelSize size) {
 }
 
 void Window::Close() {
+  if (_open == this) _open = nullptr;
   if (_context) SDL_GL_DeleteContext(_context);
   if (_window) SDL_DestroyWindow(_window);
   SDL_Quit();

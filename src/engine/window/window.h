@@ -33,6 +33,9 @@ class Window {
   static PixelSize ParseSize(const std::string& text);
   static void OpenLink(const std::string& url);
   static void CopyText(const std::string& text);
+  // The system's mouse arrow over the open window, if one is open. The engine hides it while it
+  // draws a cursor of its own.
+  static void ShowSystemCursor(bool isShown);
 
   // Throws, with a sentence for the player, when there is no display or no such context. An
   // offscreen window needs no display.
@@ -50,9 +53,12 @@ class Window {
   void Open(WindowKind kind, PixelSize size);
   void Close();
 
+  static inline Window* _open = nullptr;
+
   SDL_Window* _window = nullptr;
   void* _context = nullptr;
   int _swapInterval = -1;
+  bool _isCursorShown = true;
   std::vector<WindowEvent> _events;
 };
 

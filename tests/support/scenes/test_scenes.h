@@ -13,6 +13,8 @@ namespace Kerbside {
 void BuildWidgetGallery();
 // A street with every kind of shape, material and light, and a switch for each quality.
 void BuildRenderYard();
+// One of each widget of the immediate-mode GUI, a rotating needle and a cursor of its own.
+void BuildGuiYard();
 
 // The mediation kit, started with every placement on, and a button for each kind of ad.
 void BuildAdYard();
@@ -32,6 +34,7 @@ inline void AddTestScenes(Catalog& catalog) {
   catalog.Scenes["KitYard"] = &BuildKitYard;
   catalog.Scenes["CityYard"] = &CityYard::Build;
   catalog.Scenes["Faulty"] = &BuildFaultyScene;
+  catalog.Scenes["GuiYard"] = &BuildGuiYard;
   catalog.Scenes["WidgetGallery"] = &BuildWidgetGallery;
   catalog.Scenes["RenderYard"] = &BuildRenderYard;
   catalog.Scenes["TutorialYard"] = &BuildTutorialYard;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
 
@@ -13,8 +15,16 @@ class ParametersKeeper;
 // orbit turns while the secondary mouse button is held. Degrees and metres.
 class CamControl final : public Component {
  public:
-  enum class CamType { BodyCam, WheelFLCam, WheelFRCam, WheelRLCam, WheelRRCam, EngineCam, Follow,
-                       Driver };
+  enum class CamType {
+    BodyCam,
+    WheelFLCam,
+    WheelFRCam,
+    WheelRLCam,
+    WheelRRCam,
+    EngineCam,
+    Follow,
+    Driver
+  };
 
   float DistanceCam1 = 0;  // now
   float DistanceCam = 0;   // wanted
@@ -44,6 +54,15 @@ class CamControl final : public Component {
  private:
   void OnStart() override;
   void OnPhysicsStep() override;
+  // The steps place the camera against the target as it stands in the step; between them the
+  // target is drawn where it has got to, and the camera keeps its place against that.
+  void OnCameraStep() override;
+
+  // From the car's driver's seat, back to the top of the scene.
+  void Detach();
+
+  // From the target to the camera, as of the last step.
+  std::optional<Vec3> _offset;
 };
 
 }  // namespace Kerbside::Dorvel

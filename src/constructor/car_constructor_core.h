@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "constructor/cam_control.h"
+#include "constructor/parameters_keeper.h"
 #include "engine/gui/gui_style.h"
 #include "engine/physics/queries.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
-#include "constructor/cam_control.h"
-#include "constructor/parameters_keeper.h"
 
 namespace Kerbside::Dorvel {
 
@@ -45,9 +45,9 @@ class CarConstructorCore final : public Component {
   GameMode gameMode = GameMode::Garage;
   Ref<RigidBody> car_rigidbody;
   std::vector<Ref<CarPart>> carparts;
-  std::vector<Ref<CarPart>> PartsInShop;  // inactive ones included
+  std::vector<Ref<CarPart>> PartsInShop;       // inactive ones included
   std::vector<Ref<CarPart>> InactiveCarParts;  // the garage list
-  Vec3 RotationVector;  // degrees a second of an opening
+  Vec3 RotationVector;  // the axis that an opening turns about, in the part's own space
   Vec3 PreviewPartDummyDefPos;
   std::array<std::string, 3> PartGroupNames{"Body", "Engine", "Suspension"};
   std::string PartTypeToBeMounted;
@@ -57,7 +57,7 @@ class CarConstructorCore final : public Component {
   float Timer = 0;       // scaled seconds since the last opening began
   int Money = 8500;
   int PartGroupIndex = 0;
-  int car_mass = 0;  // kilograms
+  int car_mass = 0;     // kilograms
   int ClickAction = 0;  // the pointer's tool: 0 mount, 1 tune (open and close), 2 paint
   int FontSize = 24;
   int boxwidth = 0;
@@ -137,7 +137,8 @@ class CarConstructorCore final : public Component {
   // Mounting and buying.
   void CheckSameTypePart();
   void UnMountPart(CarPart& GO, bool WithSound, bool ChangePartTypeIndex);
-  // `GO` is InactiveCarParts[ItemToRemove].
+  // `GO` is InactiveCarParts[ItemToRemove]; should the list have changed since, GO's own entry is
+  // the one removed. A refused mount changes nothing but the tip, and plays the error sound.
   void MountPart(CarPart& GO, bool WithSound, int ItemToRemove);
   void BuyPart(CarPart& Part);
   void MakePreviewPart();
@@ -175,12 +176,42 @@ class CarConstructorCore final : public Component {
   void DrawPaintTools();
   void DrawDriving();
 
+  // A group of parts: the root on the car that holds it, and whether it is shown.
+  struct Group {
+    PartType Type;
+    Ref<SceneObject> CarConstructorCore::*Root;
+    bool CarConstructorCore::*IsShown;
+  };
+  static const std::array<Group, 3> Groups;
+
   // The group root that a part is mounted under.
   Ref<SceneObject> RootOf(const CarPart& part) const;
   // Whether the part's kind is flagged as mounted (for suspension, at its corner).
   bool IsKindFlagged(const CarPart& part) const;
   void FlagKind(const CarPart& part, bool isMounted);
   void Play(const Ref<SoundSource>& sound, const char* missing) const;
+
+  // The parts under `root`, in hierarchy order; none without a root.
+  static std::vector<Ref<CarPart>> PartsUnder(const Ref<SceneObject>& root, Inactive inactive);
+  // Whether an active part of that name is under `root`.
+  static bool HasActivePartNamed(const Ref<SceneObject>& root, const std::string& name);
+  // The pose that the part was recorded with at start, relative to its parent.
+  static void RecordDefaults(CarPart& part);
+  static void ApplyDefaults(CarPart& part);
+  // The object and all below it.
+  static void SetLayerOfTree(SceneObject& object, int layer);
+
+  // The refusal of a mount, with its tip, or nothing when the part may go on. It changes nothing
+  // but Parent, which it sets to the part that a body part would be attached to.
+  struct Refusal {
+    std::string Tip;
+    int FontSize = 24;
+    int BoxWidth = 0;
+  };
+  std::optional<Refusal> WhyNotMount(const CarPart& part);
+
+  // Degrees that the part being opened or closed has turned so far.
+  float _turnedDegrees = 0;
 };
 
 }  // namespace Kerbside::Dorvel

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "constructor/car_part.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/render/particle_emitter.h"
-#include "constructor/car_part.h"
 
 namespace Kerbside::Dorvel {
 
@@ -22,12 +22,12 @@ struct aWheel {
   Ref<Kerbside::WheelCollider> WheelCollider;
   bool steering = false;
   bool handbrake = false;
-  Ref<SceneObject> HubDummy;  // where a hub is placed
-  Ref<SceneObject> ArmDummy;  // pivot of the suspension arm
+  Ref<SceneObject> HubDummy;          // where a hub is placed
+  Ref<SceneObject> ArmDummy;          // pivot of the suspension arm
   Ref<SceneObject> WCRotationHolder;  // follows the wheel collider's rotation
-  bool motor = false;  // driven, by the engine block's DriveType
+  bool motor = false;                 // driven, by the engine block's DriveType
   Ref<ParticleEmitter> SkidParticle;  // made on demand
-  Quat ArmDummyDefRot;  // recorded, local
+  Quat ArmDummyDefRot;                // recorded, local
 
   Ref<SceneObject> Hub;
   Ref<SceneObject> BrakeDisk;
@@ -124,6 +124,8 @@ class ParametersKeeper final : public Component {
  private:
   void OnCreate() override;
   void OnPhysicsStep() override;
+  // Its hub's local rotation, once.
+  static void RecordHubPose(aWheel& wheel);
 
   std::array<int, CornerCount> _corners{-1, -1, -1, -1};  // places in Wheels
 };

@@ -1,5 +1,6 @@
 #include "content/game_catalog.h"
 
+#include "content/constructor_wiring.h"
 #include "content/game_kit_wiring.h"
 #include "content/mediation_wiring.h"
 
@@ -9,6 +10,7 @@ Catalog GameCatalog() {
   Catalog catalog;
   AddMediation(catalog);
   AddGameKit(catalog);
+  AddCarConstructor(catalog);
   return catalog;
 }
 

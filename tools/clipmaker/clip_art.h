@@ -3,14 +3,14 @@
 #include <string>
 
 #include "engine/audio/sound_clip.h"
-#include "services/ingame_ads/creative_canvas.h"
+#include "engine/ui/lettered_picture.h"
 
 namespace Kerbside {
 
 // One way a campaign's clip can look and sound.
 struct ClipLook {
   // The frame `seconds` into the clip, with the game's name in it.
-  void (*Paint)(CreativeCanvas& canvas, double seconds, const std::string& title);
+  void (*Paint)(LetteredPicture& canvas, double seconds, const std::string& title);
   SharedClip (*Tune)(double seconds);
 };
 

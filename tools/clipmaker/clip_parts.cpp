@@ -32,12 +32,12 @@ float Scatter(int index, int salt) {
   return static_cast<float>(bits & 0xFFFFFF) / static_cast<float>(0xFFFFFF);
 }
 
-void PopTitle(CreativeCanvas& canvas, const std::string& title, Vec2 baseline, float pixelSize,
+void PopTitle(LetteredPicture& canvas, const std::string& title, Vec2 baseline, float pixelSize,
               Color color, Color shadow, double now, double start) {
   constexpr double LetterDelay = 0.06;
   constexpr double LetterSeconds = 0.45;
   constexpr float Rise = 36;
-  float pen = baseline.x - CreativeCanvas::WidthOf(title, FontWeight::Black, pixelSize) / 2;
+  float pen = baseline.x - LetteredPicture::WidthOf(title, FontWeight::Black, pixelSize) / 2;
   std::string_view rest = title;
   for (int i = 0; !rest.empty(); ++i) {
     std::string letter;

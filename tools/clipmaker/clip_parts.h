@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "services/ingame_ads/creative_canvas.h"
+#include "engine/ui/lettered_picture.h"
 
 namespace Kerbside {
 
@@ -15,7 +15,7 @@ float EaseOutCubic(float progress);
 float Scatter(int index, int salt = 0);
 
 // The game's name, its letters popping up one after another from `start`.
-void PopTitle(CreativeCanvas& canvas, const std::string& title, Vec2 baseline, float pixelSize,
+void PopTitle(LetteredPicture& canvas, const std::string& title, Vec2 baseline, float pixelSize,
               Color color, Color shadow, double now, double start);
 // Black at the start, clearing over `seconds`.
 void FadeIn(FlatPicture& picture, double now, double seconds);

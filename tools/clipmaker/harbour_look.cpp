@@ -122,7 +122,7 @@ void Gulls(FlatPicture& canvas, float t) {
   }
 }
 
-void Paint(CreativeCanvas& canvas, double seconds, const std::string& title) {
+void Paint(LetteredPicture& canvas, double seconds, const std::string& title) {
   const auto t = static_cast<float>(seconds);
   Sky(canvas, t);
   Gulls(canvas, t);

@@ -49,7 +49,7 @@ void WriteClip(const std::string& title, const ClipLook& look, const fs::path& p
                            .SoundBits = 64'000};
   fs::create_directories(path.parent_path());
   WriteVideo(path, recipe, [&](int index, Texture& picture) {
-    CreativeCanvas canvas(picture.Size(), Colors::Black);
+    LetteredPicture canvas(picture.Size(), Colors::Black);
     const double seconds = static_cast<double>(index) / FramesPerSecond;
     look.Paint(canvas, seconds, title);
     canvas.CopyInto(picture);

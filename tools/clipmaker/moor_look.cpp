@@ -90,7 +90,7 @@ void Fireflies(FlatPicture& canvas, float t) {
   }
 }
 
-void Paint(CreativeCanvas& canvas, double seconds, const std::string& title) {
+void Paint(LetteredPicture& canvas, double seconds, const std::string& title) {
   const auto t = static_cast<float>(seconds);
   FillBands(canvas, 0, 360, LowSky, Zenith);
   Stars(canvas, t);

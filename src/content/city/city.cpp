@@ -1,5 +1,6 @@
 #include "content/city/city.h"
 
+#include "content/art/dusk.h"
 #include "content/city/billboards.h"
 #include "content/city/districts.h"
 #include "content/city/landmarks.h"
@@ -12,16 +13,7 @@ namespace Kerbside {
 namespace {
 
 // The sun is going down over the harbour.
-constexpr Atmosphere Dusk{.SunHeight = 11,
-                          .SunBearing = -118,
-                          .Sunlight = Rgb(0xC88050),
-                          .SkyLight = Rgb(0x7C7CB0),
-                          .GroundLight = Rgb(0x605478),
-                          .Zenith = Rgb(0x1E2454),
-                          .MidSky = Rgb(0x7C5488),
-                          .Horizon = Rgb(0xD88C7C),
-                          .FogStart = 30,
-                          .FogEnd = CityViewDistance};
+constexpr Atmosphere Dusk = DuskWithFog(30, CityViewDistance);
 
 void Fill(Site& site, const Block& block, City& city) {
   const Rect lot = block.Lot();

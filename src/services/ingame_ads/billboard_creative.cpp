@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "engine/ui/lettered_picture.h"
 #include "engine/ui/theme.h"
-#include "services/ingame_ads/creative_canvas.h"
 
 namespace Kerbside {
 namespace {
@@ -19,15 +19,15 @@ constexpr float TextEnd = 488;
 
 // The largest size up to `preferred` at which `text` fits into `room` pixels.
 float Fitted(std::string_view text, FontWeight weight, float preferred, float room) {
-  return std::min(preferred, preferred * room / CreativeCanvas::WidthOf(text, weight, preferred));
+  return std::min(preferred, preferred * room / LetteredPicture::WidthOf(text, weight, preferred));
 }
 
-void PaintBackground(CreativeCanvas& canvas, Color top, Color bottom) {
+void PaintBackground(LetteredPicture& canvas, Color top, Color bottom) {
   const Rect inside = Rect{{0, 0}, Vec2(canvas.Size())}.Grown(-Border);
   canvas.Paint(Shape::Box(inside), top, bottom);
 }
 
-void PaintBadge(CreativeCanvas& canvas) {
+void PaintBadge(LetteredPicture& canvas) {
   constexpr Vec2 Size{112, 38};
   constexpr float TextSize = 23;
   const Vec2 corner = Vec2(canvas.Size()) - Border - 12.0f - Size;
@@ -36,7 +36,7 @@ void PaintBadge(CreativeCanvas& canvas) {
                       Theme::InkOnAccent);
 }
 
-void PaintTyre(CreativeCanvas& canvas, const InGameAdvertiser& advertiser) {
+void PaintTyre(LetteredPicture& canvas, const InGameAdvertiser& advertiser) {
   const Vec2 c = Picture;
   canvas.Paint(Shape::Disc(c, 84), Rgb(0x2A2A32), Rgb(0x18181E));
   for (float degrees = 0; degrees < 360; degrees += 20) {
@@ -52,7 +52,7 @@ void PaintTyre(CreativeCanvas& canvas, const InGameAdvertiser& advertiser) {
   canvas.Paint(Shape::Disc(c, 13), Rgb(0x30323C));
 }
 
-void PaintCan(CreativeCanvas& canvas, const InGameAdvertiser& advertiser) {
+void PaintCan(LetteredPicture& canvas, const InGameAdvertiser& advertiser) {
   const Rect body = {Picture - Vec2(46, 80), Picture + Vec2(46, 74)};
   canvas.Paint(Shape::Box(body.Grown(4), 18), Rgb(0xE8ECF4), Rgb(0xA8AEBE));
   canvas.Paint(Shape::Box(body, 14), advertiser.Sky * 1.15f, advertiser.Ground * 1.3f);
@@ -69,7 +69,7 @@ void PaintCan(CreativeCanvas& canvas, const InGameAdvertiser& advertiser) {
       WithOpacity(Colors::White, 0.35f));
 }
 
-void PaintRadio(CreativeCanvas& canvas, const InGameAdvertiser& advertiser) {
+void PaintRadio(LetteredPicture& canvas, const InGameAdvertiser& advertiser) {
   const Rect body = {Picture - Vec2(88, 62), Picture + Vec2(88, 38)};
   canvas.Paint(Shape::Bar({body.Max.x - 30, body.Max.y}, {body.Max.x - 6, body.Max.y + 62}, 5),
                Rgb(0xC8CCD8));
@@ -96,7 +96,7 @@ void PaintRadio(CreativeCanvas& canvas, const InGameAdvertiser& advertiser) {
   }
 }
 
-void PaintBurger(CreativeCanvas& canvas, const InGameAdvertiser& advertiser) {
+void PaintBurger(LetteredPicture& canvas, const InGameAdvertiser& advertiser) {
   const Vec2 c = Picture - Vec2(0, 14);
   const Vec2 moon = c + Vec2(-62, 96);
   canvas.Paint(Shape::Disc(moon, 20).Without(Shape::Disc(moon + Vec2(9, 6), 17)),
@@ -116,7 +116,7 @@ void PaintBurger(CreativeCanvas& canvas, const InGameAdvertiser& advertiser) {
   }
 }
 
-void PaintPadlock(CreativeCanvas& canvas, const InGameAdvertiser& advertiser) {
+void PaintPadlock(LetteredPicture& canvas, const InGameAdvertiser& advertiser) {
   const Vec2 c = Picture - Vec2(0, 22);
   const Vec2 hinge = c + Vec2(0, 44);
   const Shape shackle = Shape::Disc(hinge, 48).Without(Shape::Disc(hinge, 32));
@@ -130,7 +130,7 @@ void PaintPadlock(CreativeCanvas& canvas, const InGameAdvertiser& advertiser) {
   canvas.Paint(Shape::Bar(c + Vec2(0, -6), c + Vec2(0, -36), 11), advertiser.Ground);
 }
 
-void PaintProduct(CreativeCanvas& canvas, const InGameAdvertiser& advertiser) {
+void PaintProduct(LetteredPicture& canvas, const InGameAdvertiser& advertiser) {
   canvas.Paint(Shape::Disc(Picture, 108), WithOpacity(advertiser.Accent, 0.16f));
   switch (advertiser.Shows) {
     case Product::Tyre: return PaintTyre(canvas, advertiser);
@@ -142,7 +142,7 @@ void PaintProduct(CreativeCanvas& canvas, const InGameAdvertiser& advertiser) {
 }
 
 // Left-aligned in the text column.
-void WriteLine(CreativeCanvas& canvas, std::string_view text, FontWeight weight, float size,
+void WriteLine(LetteredPicture& canvas, std::string_view text, FontWeight weight, float size,
                float baseline, Color ink) {
   canvas.Write(text, weight, Fitted(text, weight, size, TextEnd - TextStart), {TextStart, baseline},
                ink);
@@ -151,7 +151,7 @@ void WriteLine(CreativeCanvas& canvas, std::string_view text, FontWeight weight,
 }  // namespace
 
 BillboardFace BillboardFace::Of(const InGameAdvertiser& advertiser) {
-  CreativeCanvas canvas(Size, Frame);
+  LetteredPicture canvas(Size, Frame);
   PaintBackground(canvas, advertiser.Sky, advertiser.Ground);
   PaintProduct(canvas, advertiser);
   WriteLine(canvas, advertiser.Name, FontWeight::Black, 42, 142, Colors::White);
@@ -164,7 +164,7 @@ BillboardFace BillboardFace::Of(const InGameAdvertiser& advertiser) {
 }
 
 BillboardFace BillboardFace::Vacant() {
-  CreativeCanvas canvas(Size, Frame);
+  LetteredPicture canvas(Size, Frame);
   PaintBackground(canvas, Rgb(0x3A3C50), Rgb(0x24263A));
   const float middle = static_cast<float>(Size.x) / 2;
   canvas.WriteCentred("YOUR AD HERE", FontWeight::Black, 52, {middle, 118},

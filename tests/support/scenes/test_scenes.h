@@ -15,6 +15,8 @@ void BuildWidgetGallery();
 void BuildRenderYard();
 // One of each widget of the immediate-mode GUI, a rotating needle and a cursor of its own.
 void BuildGuiYard();
+// The garage's cars and every part of their shops, with a button for each view.
+void BuildPartsYard();
 
 // The mediation kit, started with every placement on, and a button for each kind of ad.
 void BuildAdYard();
@@ -35,6 +37,7 @@ inline void AddTestScenes(Catalog& catalog) {
   catalog.Scenes["CityYard"] = &CityYard::Build;
   catalog.Scenes["Faulty"] = &BuildFaultyScene;
   catalog.Scenes["GuiYard"] = &BuildGuiYard;
+  catalog.Scenes["PartsYard"] = &BuildPartsYard;
   catalog.Scenes["WidgetGallery"] = &BuildWidgetGallery;
   catalog.Scenes["RenderYard"] = &BuildRenderYard;
   catalog.Scenes["TutorialYard"] = &BuildTutorialYard;

@@ -8,7 +8,7 @@
 namespace Kerbside {
 
 // A flat picture that is also written on, in the engine's fonts, which need a running engine.
-class CreativeCanvas : public FlatPicture {
+class LetteredPicture : public FlatPicture {
  public:
   using FlatPicture::FlatPicture;
 

@@ -1,4 +1,4 @@
-#include "services/ingame_ads/creative_canvas.h"
+#include "engine/ui/lettered_picture.h"
 
 #include <cmath>
 
@@ -6,14 +6,14 @@
 
 namespace Kerbside {
 
-float CreativeCanvas::WidthOf(std::string_view text, FontWeight weight, float pixelSize) {
+float LetteredPicture::WidthOf(std::string_view text, FontWeight weight, float pixelSize) {
   float width = 0;
   while (!text.empty()) width += Fonts::Advance(TakeCharacter(text), weight) * pixelSize;
   return width;
 }
 
-float CreativeCanvas::Write(std::string_view text, FontWeight weight, float pixelSize, Vec2 pen,
-                            Color ink) {
+float LetteredPicture::Write(std::string_view text, FontWeight weight, float pixelSize, Vec2 pen,
+                             Color ink) {
   const float start = pen.x;
   const int size = static_cast<int>(std::lround(pixelSize));
   while (!text.empty()) {
@@ -38,8 +38,8 @@ float CreativeCanvas::Write(std::string_view text, FontWeight weight, float pixe
   return pen.x - start;
 }
 
-void CreativeCanvas::WriteCentred(std::string_view text, FontWeight weight, float pixelSize,
-                                  Vec2 baseline, Color ink) {
+void LetteredPicture::WriteCentred(std::string_view text, FontWeight weight, float pixelSize,
+                                   Vec2 baseline, Color ink) {
   const float width = WidthOf(text, weight, pixelSize);
   Write(text, weight, pixelSize, {baseline.x - width / 2, baseline.y}, ink);
 }

@@ -81,8 +81,9 @@ void AnimatedCarParts::OnPhysicsStep() {
   }
 
   if (DriveshaftLookAtHub) {
-    if (const aWheel* frontLeft = keeper.WheelFL())
+    if (const aWheel* frontLeft = keeper.WheelFL()) {
       Aim(motor.DriveshaftLDummy, frontLeft->BrakeDisk);
+    }
     if (const aWheel* frontRight = keeper.WheelFR()) {
       Aim(motor.DriveshaftRDummy, frontRight->BrakeDisk);
     }

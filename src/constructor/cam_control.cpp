@@ -87,7 +87,7 @@ void CamControl::OnPhysicsStep() {
       Object().TurnTowards(target->Position());
       Object().SetPosition(target->Position() +
                            FromEuler({0, RotAngle, 0}) * Vec3(0, HeightFollow, -Dist1));
-      _offset = Object().Position() - target->Position();
+      _offset = Placing{camtype, target, Object().Position() - target->Position()};
       break;
     }
 
@@ -111,13 +111,16 @@ void CamControl::DoFreeCam(float stepSeconds) {
       glm::slerp(Object().Rotation(), FromEuler({rotY, rotX, 0}), stepSeconds * 3);
   Detach();
   Object().SetPose(target->Position() + rotation * Vec3(0, 0, -DistanceCam1), rotation);
-  _offset = rotation * Vec3(0, 0, -DistanceCam1);
+  _offset = Placing{camtype, target, rotation * Vec3(0, 0, -DistanceCam1)};
 }
 
 void CamControl::OnCameraStep() {
-  if (!_offset || !target || Object().Parent()) return;
-  Object().SetPosition(target->Position() + *_offset);
-  if (camtype == CamType::Follow) Object().TurnTowards(target->Position());
+  // A view changed since the step waits for the next one.
+  if (!_offset || !target || Object().Parent() || camtype != _offset->Type ||
+      target != _offset->Target) {
+    return;
+  }
+  Object().SetPosition(target->Position() + _offset->Offset);
 }
 
 }  // namespace Kerbside::Dorvel

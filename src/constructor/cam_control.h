@@ -61,8 +61,13 @@ class CamControl final : public Component {
   // From the car's driver's seat, back to the top of the scene.
   void Detach();
 
-  // From the target to the camera, as of the last step.
-  std::optional<Vec3> _offset;
+  // From the target to the camera, as of the last step, and the view it was for.
+  struct Placing {
+    CamType Type;
+    Ref<SceneObject> Target;
+    Vec3 Offset;
+  };
+  std::optional<Placing> _offset;
 };
 
 }  // namespace Kerbside::Dorvel

@@ -202,7 +202,8 @@ class CarConstructorCore final : public Component {
   static void SetLayerOfTree(SceneObject& object, int layer);
 
   // The refusal of a mount, with its tip, or nothing when the part may go on. It changes nothing
-  // but Parent, which it sets to the part that a body part would be attached to.
+  // but RootGO, the part's group root, and Parent, the part that a body part would be attached
+  // to.
   struct Refusal {
     std::string Tip;
     int FontSize = 24;

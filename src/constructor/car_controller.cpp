@@ -87,6 +87,9 @@ void CarController::OnPhysicsStep() {
   } else {
     if (EngineSound) EngineSound->Stop();
     if (ExhaustParticle) ExhaustParticle->Stop();
+    // A race left in a skid does not screech on in the garage.
+    for (aWheel& wheel : keeper.Wheels) EndSkid(wheel);
+    if (skidSound && skidSound->IsPlaying()) skidSound->Stop();
     WCSubstepsApplyed = false;
     isBraking = true;
     // A limiter left on by the last race would wind the torque up without end in the garage.
@@ -243,11 +246,8 @@ void CarController::Skidding() {
         SpawnedRoot(*wheel.SkidParticle).SetPosition(wheel.wheelhit.Point);
         if (!wheel.SkidParticle->IsPlaying()) wheel.SkidParticle->Play();
       }
-    } else if (wheel.SkidParticle) {
-      // What is out drifts away before the smoke goes; the next skid makes its own.
-      wheel.SkidParticle->Stop();
-      Destroy(Ref<SceneObject>(SpawnedRoot(*wheel.SkidParticle)), 2);
-      wheel.SkidParticle = nullptr;
+    } else {
+      EndSkid(wheel);
     }
   }
 
@@ -257,6 +257,14 @@ void CarController::Skidding() {
   } else if (!isAnySkidding && skidSound->IsPlaying()) {
     skidSound->Stop();
   }
+}
+
+void CarController::EndSkid(aWheel& wheel) {
+  if (!wheel.SkidParticle) return;
+  // What is out drifts away before the smoke goes; the next skid makes its own.
+  wheel.SkidParticle->Stop();
+  Destroy(Ref<SceneObject>(SpawnedRoot(*wheel.SkidParticle)), 2);
+  wheel.SkidParticle = nullptr;
 }
 
 void CarController::Lights() {

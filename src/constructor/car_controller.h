@@ -12,6 +12,7 @@
 namespace Kerbside::Dorvel {
 
 class ParametersKeeper;
+struct aWheel;
 
 // Drives a built car on its wheels while it races: the keys, an automatic gearbox worked from the
 // wheels' revolutions, torque shaped by the revolutions, brakes and hand brake, an anti-roll bar,
@@ -77,6 +78,9 @@ class CarController final : public Component {
   void OnStart() override;
   void OnPhysicsStep() override;
   void OnGui() override;
+
+  // Stops the wheel's skid smoke, which is then cleared away.
+  void EndSkid(aWheel& wheel);
 };
 
 }  // namespace Kerbside::Dorvel

@@ -38,35 +38,32 @@ Ref<SceneObject> CarConstructorCore::RootOf(const CarPart& part) const {
   return this->*Groups[static_cast<size_t>(part.parttype)].Root;
 }
 
-bool CarConstructorCore::IsKindFlagged(const CarPart& part) const {
+// The flag of the part's kind (for a suspension part, at its corner); none for Other or a kind out
+// of range.
+template <class Core>
+auto* FlagOf(Core& core, const CarPart& part) {
+  using Flag = decltype(&core.bodyparttypeindex[0]);
   const int kind = part.Kind();
-  if (kind <= 0) return false;
+  if (kind <= 0) return Flag(nullptr);
   switch (part.parttype) {
-    case PartType::BodyPart: return kind < BodyKindCount && bodyparttypeindex[kind];
-    case PartType::EnginePart: return kind < EngineKindCount && engineparttypeindex[kind];
+    case PartType::BodyPart: return kind < BodyKindCount ? &core.bodyparttypeindex[kind] : nullptr;
+    case PartType::EnginePart:
+      return kind < EngineKindCount ? &core.engineparttypeindex[kind] : nullptr;
     case PartType::SuspensionPart:
-      return kind < SuspensionKindCount &&
-             suspensiontypeindex[kind][static_cast<size_t>(part.location)];
+      return kind < SuspensionKindCount
+                 ? &core.suspensiontypeindex[kind][static_cast<size_t>(part.location)]
+                 : nullptr;
   }
-  return false;
+  return Flag(nullptr);
+}
+
+bool CarConstructorCore::IsKindFlagged(const CarPart& part) const {
+  const bool* flag = FlagOf(*this, part);
+  return flag && *flag;
 }
 
 void CarConstructorCore::FlagKind(const CarPart& part, bool isMounted) {
-  const int kind = part.Kind();
-  if (kind <= 0) return;
-  switch (part.parttype) {
-    case PartType::BodyPart:
-      if (kind < BodyKindCount) bodyparttypeindex[kind] = isMounted;
-      break;
-    case PartType::EnginePart:
-      if (kind < EngineKindCount) engineparttypeindex[kind] = isMounted;
-      break;
-    case PartType::SuspensionPart:
-      if (kind < SuspensionKindCount) {
-        suspensiontypeindex[kind][static_cast<size_t>(part.location)] = isMounted;
-      }
-      break;
-  }
+  if (bool* flag = FlagOf(*this, part)) *flag = isMounted;
 }
 
 void CarConstructorCore::Play(const Ref<SoundSource>& sound, const char* missing) const {
@@ -119,12 +116,24 @@ void CarConstructorCore::UnMountPart(CarPart& GO, bool WithSound, bool ChangePar
   }
 
   if (WithSound) Play(unMountSound, "Unmount sound of car construction core is not assigned!");
+  // A lid taken off as it swings goes to the garage shut.
+  if (RotatePart && PartToRotate && PartToRotate->IsWithin(object)) {
+    if (const Ref<CarPart> turning = GetCarPart(*PartToRotate)) {
+      PartToRotate->SetLocalRotation(FromEuler(turning->defRot));
+    }
+    RotatePart = false;
+  }
   InactiveCarParts.emplace_back(GO);
   GO.IsOpen = false;
   object.SetActive(false);
   RecalculateMass();
   object.SetParent(GarageGO);
-  if (ChangePartTypeIndex) FlagKind(GO, false);
+  // The parts on it go with it, so their kinds are no longer on the car either.
+  if (ChangePartTypeIndex) {
+    for (const Ref<CarPart>& carried : PartsUnder(object, Inactive::Include)) {
+      FlagKind(*carried, false);
+    }
+  }
   checkEngine();
   checkSuspension();
   checkBody();

@@ -127,10 +127,11 @@ void CarConstructorCore::RayCasting() {
 
   if (Input::WasPressed(MouseButton::Primary)) {
     const auto view = [this] { return CameraController->camtype; };
-    const bool isCloseView = view() == CamType::BodyCam || view() == CamType::EngineCam;
+    // The wheels are taken apart only from their own views.
+    const bool isWheelAway = view() == CamType::BodyCam || view() == CamType::EngineCam;
     const bool mayUnmount =
         part->parttype == PartType::BodyPart ||
-        (part->parttype == PartType::SuspensionPart && !isCloseView) ||
+        (part->parttype == PartType::SuspensionPart && !isWheelAway) ||
         (part->parttype == PartType::EnginePart && view() == CamType::EngineCam);
     if (ClickAction == 0 && part->unMountable && mayUnmount) UnMountPart(*part, true, true);
     if (part->openable && ClickAction == 1) OpenClosePart(hitObject);
@@ -220,7 +221,10 @@ void CarConstructorCore::OpenCloseParts() {
 void CarConstructorCore::CloseOpenedParts() {
   // A part caught half way open is shut too.
   if (RotatePart && PartToRotate) {
-    if (const Ref<CarPart> turning = GetCarPart(*PartToRotate)) turning->IsOpen = true;
+    if (const Ref<CarPart> turning = GetCarPart(*PartToRotate)) {
+      PartToRotate->SetLocalRotation(FromEuler(turning->defRot));
+      turning->IsOpen = false;
+    }
   }
   for (const Ref<CarPart>& part : PartsUnder(Car, Inactive::Skip)) {
     if (!part->IsOpen) continue;

@@ -7,6 +7,7 @@
 #include "constructor/car_constructor_core.h"
 #include "engine/core/clock.h"
 #include "engine/core/screen.h"
+#include "engine/core/utf8.h"
 #include "engine/gui/gui.h"
 #include "engine/render/model.h"
 #include "engine/scene/destruction.h"
@@ -256,7 +257,11 @@ void CarConstructorCore::DrawGarage() {
   // The name of the part under the pointer, beside the pointer.
   if (const Ref<CarPart> pointed = objectHit ? GetCarPart(*objectHit) : nullptr) {
     const Vec2 pointer = Gui::PointerPosition();
-    const auto nameWidth = 8.0f * static_cast<float>(pointed->showedname.size());
+    int characters = 0;
+    for (std::string_view rest = pointed->showedname; !rest.empty(); ++characters) {
+      TakeCharacter(rest);
+    }
+    const auto nameWidth = 8.0f * static_cast<float>(characters);
     Gui::Box({pointer.x + 30, pointer.y, nameWidth, 20}, pointed->showedname);
   }
 

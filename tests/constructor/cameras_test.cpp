@@ -102,6 +102,21 @@ TEST_F(CamerasTest, OrbitsEachTargetAtItsDistanceAndZoomsTheBodyViewWithinItsLim
   EXPECT_EQ(Cam->target, Core->GaragePoint);
 }
 
+// The steps come 50 times a second and the frames 60, and the car is drawn between its steps:
+// the camera must keep its place against the car as drawn, or the car judders on the screen.
+TEST_F(CamerasTest, BetweenStepsTheCameraKeepsItsPlaceAgainstTheCarAsDrawn) {
+  BuildCamera();
+  Keeper->SetEnabled(false);
+  Body->SetConstraints({.Position = glm::bvec3(true, true, false), .Rotation = glm::bvec3(true)});
+  RunSteps(100);
+  Body->SetVelocity({0, 0, 20});
+  for (int frame = 0; frame < 30; ++frame) {
+    Game->RunFrame(1.0 / 60);
+    const Vec3 offset = Camera().Rotation() * Vec3(0, 0, -Cam->DistanceCam1);
+    EXPECT_THAT(Camera().Position(), IsNear(Car->Position() + offset, 1e-3f)) << frame;
+  }
+}
+
 TEST_F(CamerasTest, FollowsTheCarFartherTheFasterItGoesTurningTheShorterWay) {
   BuildCamera();
   Keeper->SetEnabled(false);

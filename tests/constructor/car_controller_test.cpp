@@ -345,6 +345,12 @@ TEST_F(ControllerTest, SmokesAtEachSkiddingWheelUntilTwoSecondsAfterTheSkid) {
   Controller->Skidding();
   EXPECT_TRUE(rear.SkidParticle);
   EXPECT_TRUE(skid.IsPlaying());
+
+  // A race left in a skid does not screech on in the garage.
+  ASSERT_FALSE(Keeper->Engine.IsEngineWorking);
+  RunSteps(1);
+  EXPECT_FALSE(rear.SkidParticle);
+  EXPECT_FALSE(skid.IsPlaying());
 }
 
 TEST_F(ControllerTest, PlaysTheEngineOfTheBlockByItsRevolutionsWhileRacing) {

@@ -15,15 +15,18 @@ void Take(std::string_view name) {
 }
 
 // Everything a mount may change, line by line, to tell that a refusal changed none of it: where
-// each part is, the garage list, the flags of the kinds on the car and the mass.
+// each part is, the garage list, the flags of the kinds on the car, the engine's block and the
+// mass.
 Lines Look() {
   CarConstructorCore& core = ConstructorTest::Core();
   Lines garage;
   for (const Ref<SceneObject>& root : {Ref<SceneObject>(ConstructorTest::Kart()), core.GarageGO}) {
     for (const Ref<CarPart>& part : root->FindAllInChildren<CarPart>(Inactive::Include)) {
       const SceneObject& object = part->Object();
-      garage.push_back(Format("{0} in {1}, {2}", part->showedname, object.Parent()->Name(),
-                              object.IsActiveInScene()));
+      const Vec3 place = object.LocalPosition();
+      garage.push_back(Format("{0} in {1}, {2}, at {3:0.000} {4:0.000} {5:0.000}", part->showedname,
+                              object.Parent()->Name(), object.IsActiveInScene(), place.x, place.y,
+                              place.z));
     }
   }
   std::string list = "Garage:";
@@ -38,6 +41,8 @@ Lines Look() {
   flags += " ";
   for (const bool flag : core.engineparttypeindex) flags += flag ? "1" : "0";
   garage.push_back(flags);
+  const Ref<SceneObject>& block = ConstructorTest::Keeper().Engine.EngineBlock;
+  garage.push_back(Format("Block: {0}", block ? block->Name() : "none"));
   garage.push_back(Format("Mass: {0}", core.car_mass));
   return garage;
 }
@@ -158,6 +163,14 @@ TEST_F(MountingTest, RefusalsChangeNothingButTheTipAndTheSound) {
              .showedname;
        },
        "Camshaft is already mounted on car!", 12 * 8 + 348},
+      {"a second engine block",
+       [] {
+         return AddToGarage(
+                    "Race block", PartType::EnginePart,
+                    [](CarPart& part) { part.engineparttype = EnginePartType::EngineBlock; })
+             .showedname;
+       },
+       "EngineBlock is already mounted on car!", 12 * 11 + 348},
       {"a suspension kind at that corner", [] { return std::string("Sport absorber FL"); },
        "FrontLeft Absorber is already mounted on car!", 12 * (9 + 8) + 348},
       {"another engine's part",
@@ -308,6 +321,15 @@ TEST_F(MountingTest, ABlockWithOnePartLeftOnItComesOffWithIt) {
   EXPECT_FALSE(IsMounted("Engine block"));
   EXPECT_EQ(Part("Stock OilPan").Object().Parent()->Name(), "Engine block");
   EXPECT_FALSE(Keeper().Engine.EngineBlock);
+  // The pan went with it, so another block takes another pan.
+  EXPECT_FALSE(Core().engineparttypeindex[static_cast<int>(EnginePartType::OilPan)]);
+  AddToGarage("Race block", PartType::EnginePart,
+              [](CarPart& part) { part.engineparttype = EnginePartType::EngineBlock; });
+  AddToGarage("Race oil pan", PartType::EnginePart,
+              [](CarPart& part) { part.engineparttype = EnginePartType::OilPan; });
+  Mount("Race block");
+  Mount("Race oil pan");
+  EXPECT_TRUE(IsMounted("Race oil pan"));
 }
 
 TEST_F(MountingTest, TheSetUpSendsDuplicatesAndLeftOversToTheGarageSilently) {

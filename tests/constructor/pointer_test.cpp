@@ -160,6 +160,22 @@ TEST_F(PointerTest, AnOpeningTurnsSixtyDegreesAtAnyFrameRate) {
   }
 }
 
+TEST_F(PointerTest, ALidTakenOffAsItSwingsGoesToTheGarageShutAndOpensAgainLater) {
+  Core().OpenClosePart(Object("Hood"));
+  RunSeconds(0.5);
+  Unmount("Hood");
+  RunSeconds(1);
+  EXPECT_FALSE(Core().RotatePart);
+  EXPECT_FALSE(Part("Hood").IsOpen);
+  EXPECT_NEAR(Turned("Hood"), 0, 1e-2f);
+
+  Mount("Hood");
+  Core().OpenClosePart(Object("Hood"));
+  RunSeconds(1.1);
+  EXPECT_TRUE(Part("Hood").IsOpen);
+  EXPECT_NEAR(Turned("Hood"), 60, 1e-2f);
+}
+
 TEST_F(PointerTest, PaintGoesOnThePaintMaterialsOnly) {
   CarConstructorCore& core = Core();
   core.ClickAction = 2;

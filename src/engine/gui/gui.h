@@ -22,9 +22,6 @@ struct GuiRect {
   float Width = 0;
   float Height = 0;
 
-  bool Contains(Vec2 point) const {
-    return point.x >= X && point.x < X + Width && point.y >= Y && point.y < Y + Height;
-  }
   bool operator==(const GuiRect&) const = default;
 };
 

@@ -55,7 +55,7 @@ void GuiPass::Begin() {
   if (!s.HeldPointer) {
     s.Held.reset();
     for (const Pointer& pointer : Input::Pointers()) {
-      if (!pointer.WasPressed || pointer.WasReleased) continue;
+      if (!pointer.WasPressed) continue;
       s.Press = s.HeldAt = pointer.Position;
       s.HeldPointer = pointer.Finger;
       break;

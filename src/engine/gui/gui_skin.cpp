@@ -33,6 +33,7 @@ GuiStyle ButtonStyle() {
   style.FontSize = 14;
   style.IsBold = true;
   style.Alignment = GuiAnchor::MiddleCentre;
+  style.ShrinksToFit = true;
   style.Radius = 6;
   return style;
 }

@@ -40,6 +40,9 @@ struct GuiStyle {
   bool IsBold = false;
   GuiAnchor Alignment = GuiAnchor::UpperLeft;
   bool WordWrap = false;
+  // A line too long for the rectangle is set smaller, down to three fifths of its size, rather
+  // than cut off. Not with word wrap.
+  bool ShrinksToFit = false;
   float Radius = 0;
   // Between the rectangle's edge and its content. Less above and below when the rectangle is too
   // low for a line of text.

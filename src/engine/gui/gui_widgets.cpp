@@ -96,8 +96,16 @@ float WidestWord(std::string_view text, const TextStyle& style) {
 // each side as the alignment says, and is clipped with the widget. Returns how far the box was
 // moved to the left for that.
 float SetText(TextLayout& layout, const std::string& text, const GuiStyle& style, Vec2 room) {
-  const TextStyle textStyle = TextStyleOf(style);
+  TextStyle textStyle = TextStyleOf(style);
   float shift = 0;
+  if (style.ShrinksToFit && !style.WordWrap) {
+    constexpr float Smallest = 0.6f;
+    float width = 0;
+    for (std::string_view rest = text; !rest.empty();) {
+      width += Fonts::Advance(TakeCharacter(rest), textStyle.Weight) * textStyle.Size;
+    }
+    if (width > room.x) textStyle.Size *= std::max(room.x / width, Smallest);
+  }
   if (style.WordWrap) {
     const float widest = WidestWord(text, textStyle);
     if (widest > room.x) {

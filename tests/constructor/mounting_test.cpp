@@ -122,6 +122,66 @@ TEST_F(MountingTest, AGarageWithoutItsReferencesSaysSoAndStaysIdle) {
   }
 }
 
+TEST_F(MountingTest, WhatTheSceneLeftOutIsAWarningAndTheActionGoesOn) {
+  using Sound = Ref<SoundSource> CarConstructorCore::*;
+  struct Case {
+    std::string What;
+    Change Lose;
+    std::function<void()> Act;
+    std::string Line;
+  };
+  const auto without = [](Sound sound) {
+    return [sound](CarConstructorCore& core) { core.*sound = nullptr; };
+  };
+  const auto hood = [] { return std::ref(Part("Hood").Object()); };
+  const Case cases[] = {
+      {"error sound", without(&CarConstructorCore::ErrorSound),
+       [] { Core().UnMountPart(Part("Engine block"), true, true); },
+       "W: Error sound of car construction core is not assigned!"},
+      {"unmount sound", without(&CarConstructorCore::unMountSound), [] { Unmount("Hood"); },
+       "W: Unmount sound of car construction core is not assigned!"},
+      {"mount sound", without(&CarConstructorCore::MountSound),
+       [] {
+         Core().UnMountPart(Part("Hood"), false, true);
+         Mount("Hood");
+       },
+       "W: Mount sound of car construction core is not assigned!"},
+      {"buy sound", without(&CarConstructorCore::Buy), [] { Core().BuyPart(Part("Roof rack")); },
+       "W: Buy sound of car construction core is not assigned!"},
+      {"door open sound", without(&CarConstructorCore::DoorOpenSound),
+       [&] { Core().OpenClosePart(hood()); },
+       "W: Door open sound of car construction core script is not assigned!"},
+      {"spray sound", without(&CarConstructorCore::Spray),
+       [&] { Core().PaintPart(Part("Car body").Object()); },
+       "W: Spray sound of car constructor core is not assigned!"},
+      {"race track point", [](CarConstructorCore& core) { core.RaceTrackPoint = nullptr; },
+       [] { Core().RaceModeInitialize(); },
+       "W: Race track point transform of car construction core script in not assigned!"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.What);
+    OpenGarage(each.Lose);
+    TakeLog();
+    each.Act();
+    EXPECT_THAT(TakeLog(), ElementsAre(each.Line));
+  }
+
+  // Shutting the bonnet, with no sound for it.
+  OpenGarage(without(&CarConstructorCore::DoorCloseSound));
+  Core().OpenClosePart(hood());
+  RunSeconds(1.1);
+  Core().OpenClosePart(hood());
+  RunSeconds(1.1);
+  EXPECT_THAT(TakeLog(), ElementsAre("W: Door close sound of car construction core script is not "
+                                     "assigned!"));
+
+  // With no garage point the car stands at the origin.
+  OpenGarage([](CarConstructorCore& core) { core.GaragePoint = nullptr; });
+  EXPECT_THAT(TakeLog(), testing::Contains("W: Garage point transform of car construction core "
+                                           "script is not assigned! Car set to (0,0,0)."));
+  EXPECT_THAT(Kart().Position(), IsNear(Vec3(0), 0.05f));
+}
+
 TEST_F(MountingTest, RefusalsChangeNothingButTheTipAndTheSound) {
   struct Case {
     std::string What;

@@ -87,15 +87,15 @@ void Phone::Feed(InputEvent event) {
 
 void Phone::Hover(Vec2 point) { Feed(InputEvents::MouseMove{point}); }
 
-void Phone::Drag(Vec2 from, Vec2 to, double seconds) {
+void Phone::Drag(Vec2 from, Vec2 to, double seconds, MouseButton button) {
   Game().Feed(InputEvents::MouseMove{from});
-  Feed(InputEvents::MouseButtonChange{MouseButton::Primary, true});
+  Feed(InputEvents::MouseButtonChange{button, true});
   const int64_t frames = std::max<int64_t>(FramesIn(seconds), 1);
   for (int64_t frame = 1; frame < frames; ++frame) {
     Hover(from + (to - from) * (static_cast<float>(frame) / static_cast<float>(frames)));
   }
   Game().Feed(InputEvents::MouseMove{to});
-  Feed(InputEvents::MouseButtonChange{MouseButton::Primary, false});
+  Feed(InputEvents::MouseButtonChange{button, false});
 }
 
 void Phone::HoldKey(Key key, double seconds) {

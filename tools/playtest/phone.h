@@ -32,7 +32,7 @@ class Phone {
 
   void Hover(Vec2 point);
   // Presses at `from`, moves to `to` over that time, and lets go.
-  void Drag(Vec2 from, Vec2 to, double seconds);
+  void Drag(Vec2 from, Vec2 to, double seconds, MouseButton button = MouseButton::Primary);
   void Tap(Vec2 point) { Drag(point, point, 0); }
   void HoldKey(Key key, double seconds);
   // For the next frame.

@@ -48,7 +48,7 @@ const Player::Verb& Player::VerbOf(const Step& step) {
       {"wait S", {"n"}, &Player::Wait},
       {R"(tap "LABEL", or tap X Y)", {"t", "nn"}, &Player::Tap},
       {R"(hold "LABEL" S)", {"tn"}, &Player::Hold},
-      {"drag X1 Y1 X2 Y2 S", {"nnnnn"}, &Player::Drag},
+      {"drag X1 Y1 X2 Y2 S [right]", {"nnnnn", "nnnnnw"}, &Player::Drag},
       {"hover X Y", {"nn"}, &Player::Hover},
       {"key NAME [S]", {"w", "wn"}, &Player::PressKey},
       {R"(type "TEXT")", {"t"}, &Player::Type},
@@ -87,7 +87,12 @@ void Player::Hold(const Step& step) {
 }
 
 void Player::Drag(const Step& step) {
-  _phone.Drag(PointOf(step, 0), PointOf(step, 2), step.Number(4));
+  const bool isRight = step.Arguments.size() > 5;
+  if (isRight && step.Text(5) != "right") {
+    throw StepFailure(Format("Write it as: {0}", VerbOf(step).Usage));
+  }
+  _phone.Drag(PointOf(step, 0), PointOf(step, 2), step.Number(4),
+              isRight ? MouseButton::Secondary : MouseButton::Primary);
 }
 
 void Player::Hover(const Step& step) { _phone.Hover(PointOf(step, 0)); }

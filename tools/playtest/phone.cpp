@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/core/text.h"
+#include "engine/input/input.h"
 #include "playtest/script.h"
 
 namespace Kerbside {
@@ -88,7 +89,8 @@ void Phone::Feed(InputEvent event) {
 void Phone::Hover(Vec2 point) { Feed(InputEvents::MouseMove{point}); }
 
 void Phone::Drag(Vec2 from, Vec2 to, double seconds, MouseButton button) {
-  Game().Feed(InputEvents::MouseMove{from});
+  // A hand gets there before it presses, or the game would take the way there for a drag.
+  if (Input::PointerPosition() != from) Hover(from);
   Feed(InputEvents::MouseButtonChange{button, true});
   const int64_t frames = std::max<int64_t>(FramesIn(seconds), 1);
   for (int64_t frame = 1; frame < frames; ++frame) {

@@ -167,7 +167,8 @@ Routine ZV_AdBreak::RunCycle() {
   ShowPanel(false);
   ZVLog::Info("ZV_AdBreak: Countdown complete. Invoking countdown complete event.");
   ZVLog::Info("ZV_AdBreak: Countdown complete, Now showing ad.");
-  Zelvora::Instance()->ShowAd(ADTYPE, PLACEMENT);
+  // The facade is gone while the application quits.
+  if (const Ref<Zelvora> showing = Zelvora::Instance()) showing->ShowAd(ADTYPE, PLACEMENT);
   _routine.reset();
   _routineRunning = false;
 }

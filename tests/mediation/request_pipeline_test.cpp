@@ -82,6 +82,10 @@ TEST_F(RequestPipelineTest, EachEndingIsReportedOnceWithItsReasonAndEvent) {
       {Interstitial, [this] { Network->Throws = {"Request Interstitial"}; }, nothing,
        "Failed False 6",
        "AdFailedToLoad Interstitial Default: [YODO1MAS] [Interstitial] threw while loading: boom"},
+      {Interstitial, [this] { Network->ThrowsANumber = {"Request Interstitial"}; }, nothing,
+       "Failed False 6",
+       "AdFailedToLoad Interstitial Default: [YODO1MAS] [Interstitial] threw while loading: "
+       "something that is no std::exception"},
       {Interstitial, [this] { Network->Loads = false; }, [this] { Host->AllowsAds = false; },
        "Cancelled False 1",
        "AdFailedToLoad Interstitial Default: Interstitial request cancelled because serving policy "

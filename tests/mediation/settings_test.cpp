@@ -102,6 +102,8 @@ TEST_F(MediationSettingsTest, RemoteValuesReplaceTheHeldOnesOnlyWhenTheyCanBeRea
       {R"({"GameplayAdInterval": -5, "adTimeIncrement": 0, "maxAdTimeThreshold": 1e300})",
        "40 0 150", "updated"},
       {R"({"premiumPackShowCounter": -3000000000, "adTimeIncrement": 2})", "40 2 150", "updated"},
+      {R"({"premiumPackShowCounter": 3000000000, "adTimeIncrement": 2})", "40 2 150", "updated"},
+      {R"({"premiumPackShowCounter": 2.5, "GameplayAdInterval": 9})", "9 30 150", "updated"},
       {" ", "1 30 150", "W: Remote config data is empty."},
       {R"(" ")", "1 30 150", "W: Remote config data is empty."},
       {"[1]", "1 30 150", "W: Remote config data must be a JSON object, but was Array."},

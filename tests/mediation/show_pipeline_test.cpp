@@ -107,6 +107,9 @@ TEST_F(ShowPipelineTest, EachRefusalIsReportedOnceInItsOwnWords) {
        "Failed: Another show is already in progress."},
       {RewardedVideo, [this] { Network->Throws = {"Show RewardedVideo LevelComplete"}; }, nothing,
        "YODO1MAS threw while showing RewardedVideo: boom", "Failed: boom"},
+      {RewardedVideo, [this] { Network->ThrowsANumber = {"Show RewardedVideo LevelComplete"}; },
+       nothing, "YODO1MAS threw while showing RewardedVideo: something that is no std::exception",
+       "Failed: something that is no std::exception"},
   };
   for (const auto& [type, beforeSelection, duringDelay, event, stage] : cases) {
     SCOPED_TRACE(stage);

@@ -33,6 +33,7 @@ class FakeNetworkOf : public AdNetworkComponent<Contract>,
   bool Recovers = false;
   // Calls that throw, as they are noted.
   std::set<std::string> Throws;
+  std::set<std::string> ThrowsANumber;  // which is no std::exception
 
   InitializationCallback OnStarted;
   std::map<AdType, AdLoadCallback> OnLoaded;
@@ -109,6 +110,7 @@ class FakeNetworkOf : public AdNetworkComponent<Contract>,
   void Note(const std::string& call) {
     _calls.push_back(call);
     if (Throws.contains(call)) throw std::runtime_error("boom");
+    if (ThrowsANumber.contains(call)) throw 7;
   }
 
   Lines _calls;

@@ -34,6 +34,16 @@ std::string DescribeException(const std::exception_ptr& exception) {
   }
 }
 
+std::string ExceptionMessage(const std::exception_ptr& exception) {
+  try {
+    std::rethrow_exception(exception);
+  } catch (const std::exception& known) {
+    return known.what();
+  } catch (...) {
+    return "something that is no std::exception";
+  }
+}
+
 void Log::Info(std::string_view text) { Write({LogLevel::Info, text}); }
 
 void Log::Warning(std::string_view text) { Write({LogLevel::Warning, text}); }

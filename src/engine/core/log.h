@@ -45,6 +45,8 @@ class Log {
 
 // Its type and message, whatever was thrown.
 std::string DescribeException(const std::exception_ptr& exception);
+// Its message alone, whatever was thrown.
+std::string ExceptionMessage(const std::exception_ptr& exception);
 
 // Runs `action`. An exception ends it, is logged as coming from `where`, and goes no further.
 template <class Action>

@@ -26,7 +26,8 @@ bool AdLoad::TryRecoverTimedOutLoad(IAdNetwork& network, AdType adType) {
   try {
     auto* recoverable = dynamic_cast<IRecoverableAdNetwork*>(&network);
     return recoverable && recoverable->TryRecoverStuckLoad(adType);
-  } catch (const std::exception& exception) {
+  } catch (...) {
+    const std::string exception = DescribeException(std::current_exception());
     ZVLog::Error("[{0}] [{1}] timed-out load cleanup failed: {2}", network.Network(), adType,
                  exception);
     return false;
@@ -134,9 +135,10 @@ void AdLoad::CallAdapter(const std::shared_ptr<AdLoadAttemptState>& attempt) {
         *attempt = {.Completed = true, .Success = success, .Message = message};
       });
     });
-  } catch (const std::exception& exception) {
+  } catch (...) {
+    const std::string message = ExceptionMessage(std::current_exception());
     *attempt = {.Completed = true,
-                .Message = Describe("[{0}] [{1}] threw while loading: {2}", exception.what())};
+                .Message = Describe("[{0}] [{1}] threw while loading: {2}", message)};
   }
 }
 
@@ -184,7 +186,8 @@ void AdLoad::Conclude() {
 void AdLoad::Discard() {
   try {
     Network().DestroyAd(_request.Type, {});
-  } catch (const std::exception& exception) {
+  } catch (...) {
+    const std::string exception = DescribeException(std::current_exception());
     ZVLog::Error("Failed to discard ineligible {0} from {1}: {2}", _request.Type, _trace.Network,
                  exception);
   }

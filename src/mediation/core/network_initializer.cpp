@@ -83,7 +83,10 @@ void NetworkInitializer::CompletePrimaryInitialization(const Ref<IAdNetwork>& ne
 Routine NetworkInitializer::InitializeAdditionalNetworks() {
   co_await WaitEndOfFrame();
   Zelvora& facade = _core.Facade;
-  if (facade.Object().Find<IInGameAds>()) co_return;
+  if (Ref<IInGameAds> existing = facade.Object().Find<IInGameAds>()) {
+    facade.Gadsme = existing;
+    co_return;
+  }
   facade.Gadsme = MediationPorts::Plugged.InGameAds.AddTo(facade.Object());
   if (facade.Gadsme) facade.Gadsme->Initialize(nullptr);
 }

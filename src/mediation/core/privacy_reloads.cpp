@@ -25,7 +25,8 @@ void PrivacyReloads::InvalidateCachedAdsForPrivacyChange() {
       if (!isOnItsWay && !HoldsAnAd(state)) continue;
       try {
         Discard(network, adType, state);
-      } catch (const std::exception& exception) {
+      } catch (...) {
+        const std::string exception = DescribeException(std::current_exception());
         ZVLog::Error("Failed to discard {0} from {1} after privacy change: {2}", adType,
                      network->Network(), exception);
       }

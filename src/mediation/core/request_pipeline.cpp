@@ -17,7 +17,8 @@ std::string KeyOf(const IAdNetwork& network, AdType adType) {
 void CallSafely(const RequestCallback& callback, bool success) {
   try {
     callback(success);
-  } catch (const std::exception& exception) {
+  } catch (...) {
+    const std::string exception = DescribeException(std::current_exception());
     ZVLog::Error("Ad request completion callback failed: {0}", exception);
   }
 }
@@ -113,10 +114,10 @@ Routine RequestPipeline::RequestAdFromNetwork(AdRequest request) {
   AdLoad load(_core, request, *trace, privacyRevision);
   try {
     co_await load.Perform();
-  } catch (const std::exception& exception) {
+  } catch (...) {
+    const std::string message = ExceptionMessage(std::current_exception());
     // Left open, the request would swallow every later one of its kind.
-    CompleteAdRequest(requestKey,
-                      {.Message = exception.what(), .Event = AdEventType::AdFailedToLoad});
+    CompleteAdRequest(requestKey, {.Message = message, .Event = AdEventType::AdFailedToLoad});
     throw;
   }
   CompleteAdRequest(requestKey, load.Ending());

@@ -117,11 +117,12 @@ void ShowPipeline::HandOver(const std::shared_ptr<Show>& show) {
   };
   try {
     show->Network->ShowAd(show->Type, show->Placement, {this, onEvent});
-  } catch (const std::exception& exception) {
+  } catch (...) {
+    const std::string message = ExceptionMessage(std::current_exception());
     _core.Reservations.ReleaseShowReservation(show->Type, show->ReservationGeneration);
     show->Raise(AdEventType::AdFailedToShow,
-                Format("{0} threw while showing {1}: {2}", network, show->Type, exception.what()));
-    show->Report(Stage::Failed, exception.what());
+                Format("{0} threw while showing {1}: {2}", network, show->Type, message));
+    show->Report(Stage::Failed, message);
     RequestAgain(*show);
   }
 }

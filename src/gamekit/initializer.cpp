@@ -1,6 +1,7 @@
 #include "gamekit/initializer.h"
 
 #include "engine/core/application.h"
+#include "engine/core/utf8.h"
 #include "engine/io/json.h"
 #include "engine/io/web_request.h"
 #include "gamekit/settings/trn_settings.h"
@@ -27,9 +28,9 @@ void LogFailure(const WebRequest& request) {
     return TRNLog::Warning("Project record could not be fetched. {0}", request.ErrorText());
   }
   try {
-    TRNLog::Error("{0}", ErrorResponse::Parse(body).detail.substr(0, LongestQuote));
+    TRNLog::Error("{0}", CutAtCharacter(ErrorResponse::Parse(body).detail, LongestQuote));
   } catch (const JsonError&) {
-    TRNLog::Error("Failed to parse error response: {0}", body.substr(0, LongestQuote));
+    TRNLog::Error("Failed to parse error response: {0}", CutAtCharacter(body, LongestQuote));
   }
 }
 

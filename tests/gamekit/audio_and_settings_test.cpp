@@ -70,6 +70,12 @@ TEST_F(AudioAndSettingsTest, EveryEffectHasASoundOfItsOwnAndAnyOtherTypeReplaysT
   });
 }
 
+TEST_F(AudioAndSettingsTest, TheEffectsSliderSetsTheKitsOwnSoundsOnce) {
+  Audio().SetSFXVolume(0.5f);
+  Audio().PlaySingleSFX(SoundType::ButtonPressed);
+  EXPECT_EQ(ListenToEffects(), 0.5f);
+}
+
 TEST_F(AudioAndSettingsTest, TheLevelKeepsTheGameMusicAndTheMenuHasItsOwnAfterAPause) {
   PlayALevel();
   RunUntilScene(Scenes::GamePlay);

@@ -48,6 +48,21 @@ TEST_F(LevelFlowTest, AWinShowsItsPanelThenItsAdAndThenStopsTheGame) {
   EXPECT_EQ(Clock::Scale(), 0.01f);
 }
 
+TEST_F(LevelFlowTest, AScreenClosedAfterTheLevelEndedBringsNoPlayBack) {
+  Begin(&PayTenCash);
+  RunFrame();
+  Win();
+  Flow().PauseGame();
+  Flow().ResumeGame();  // before the panels, the end goes on at full speed
+  EXPECT_EQ(Clock::Scale(), 1);
+  RunSeconds(4);
+  Flow().OpenSettings();
+  Flow().CloseSettings();
+  RunFrame();
+  EXPECT_EQ(Clock::Scale(), 0.01f);
+  EXPECT_FALSE(Audio().IsMusicPlaying());
+}
+
 TEST_F(LevelFlowTest, ALossCompletesNothingAndNothingAfterItCounts) {
   Begin([](TRN_GameController& flow) {
     PayTenCash(flow);

@@ -51,15 +51,21 @@ Lines GameTest::TakeShows() {
   return shows;
 }
 
-float GameTest::ListenToMusic() {
+float GameTest::ListenToMusic() { return Listen(true); }
+
+float GameTest::ListenToEffects() { return Listen(false); }
+
+float GameTest::Listen(bool toLoops) {
   struct Ear final : SoundOutput {
+    explicit Ear(bool toLoops) : ToLoops(toLoops) {}
     void Play(std::span<const Voice> voices) override {
       for (const Voice& voice : voices) {
-        if (voice.Loops && voice.Now == Voice::State::Playing) Gain = voice.Gain;
+        if (voice.Loops == ToLoops && voice.Now == Voice::State::Playing) Gain = voice.Gain;
       }
     }
+    bool ToLoops;
     float Gain = 0;
-  } ear;
+  } ear(toLoops);
   Game->RunFrame(FrameSeconds, nullptr, &ear);
   return ear.Gain;
 }

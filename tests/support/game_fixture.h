@@ -30,6 +30,11 @@ class GameTest : public LiveKitTest {
   Lines TakeShows();
   // Runs a frame, and returns the gain of the music in it: 0 when none is playing.
   float ListenToMusic();
+  // The same for the last sound playing once.
+  float ListenToEffects();
+
+ private:
+  float Listen(bool toLoops);
 };
 
 }  // namespace Kerbside

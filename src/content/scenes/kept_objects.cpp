@@ -19,15 +19,17 @@ void BuildAudioController() {
   Controller& audio = object.Add<Controller>();
   audio.SoundMixer = std::make_shared<Mixer>(
       Mixer{Controller::MusicGain, Controller::EffectsGain, Controller::GeneralGain});
-  const auto addSource = [&](const char* gain) -> SoundSource& {
+  const auto addSource = [&](std::vector<std::string> gains) -> SoundSource& {
     SoundSource& source = object.Add<SoundSource>();
     source.Output = audio.SoundMixer;
-    source.OutputGains = {gain};
+    source.OutputGains = std::move(gains);
     return source;
   };
-  audio.BGAudioSource = addSource(Controller::MusicGain);
+  audio.BGAudioSource = addSource({Controller::MusicGain});
   audio.BGAudioSource->Loops = true;
-  audio.SFXAudioSource = addSource(Controller::EffectsGain);
+  // The controller gives this source the effects volume itself; routed through the effects gain as
+  // well, the kit's own sounds would be turned down twice.
+  audio.SFXAudioSource = addSource({});
 
   audio.MenusMusic = Music::Menus();
   audio.GamePlayMusic = Music::GamePlay();

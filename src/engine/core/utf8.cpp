@@ -13,6 +13,15 @@ size_t EncodedLength(char32_t c) { return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x1
 
 }  // namespace
 
+std::string_view CutAtCharacter(std::string_view text, size_t longest) {
+  if (text.size() <= longest) return text;
+  constexpr unsigned char ContinuationMask = 0xC0, Continuation = 0x80;
+  size_t end = longest;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & ContinuationMask) == Continuation)
+    --end;
+  return text.substr(0, end);
+}
+
 char32_t TakeCharacter(std::string_view& text, Surrogates surrogates) {
   const std::string_view bytes = text;
   text.remove_prefix(1);

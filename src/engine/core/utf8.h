@@ -14,6 +14,9 @@ enum class Surrogates { Replaced, Kept };
 // valid sequence is removed alone and gives ReplacementCharacter.
 char32_t TakeCharacter(std::string_view& text, Surrogates surrogates = Surrogates::Replaced);
 
+// At most `longest` bytes of the text, cut where a character begins.
+std::string_view CutAtCharacter(std::string_view text, size_t longest);
+
 // A value beyond Unicode is written as ReplacementCharacter.
 void AppendCharacter(std::string& text, char32_t character,
                      Surrogates surrogates = Surrogates::Replaced);

@@ -165,6 +165,8 @@ class TRN_GameController final : public Component {
   bool BeginLeaving();
 
   Outcome _outcome = Outcome::Open;
+  // Once the end's panels are up, the game stands still behind them.
+  bool _hasSettledEnd = false;
   bool _keepsPauseTimeScale = false;
   bool _hasPaidDoubleReward = false;
 };

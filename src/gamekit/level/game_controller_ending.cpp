@@ -64,6 +64,7 @@ Routine TRN_GameController::LevelStatusVerified() {
   }
   co_await WaitSeconds(0.5);
   SetPauseTimeScale();
+  _hasSettledEnd = true;
 }
 
 }  // namespace Kerbside

@@ -31,7 +31,14 @@ void TRN_GameController::OpenSettings() {
 
 void TRN_GameController::CloseSettings() { ReturnToPlay(Interface.SettingsScreen); }
 
+// A level that ended behind the screen keeps its end: neither its timer nor its music nor the ad
+// break comes back, and once its panels are up, neither does play.
 void TRN_GameController::ReturnToPlay(const Ref<SceneObject>& screen) {
+  if (HasEnded()) {
+    ButtonPressedSFX();
+    Hide(screen);
+    return _hasSettledEnd ? SetPauseTimeScale() : SetDefaultTimeScale();
+  }
   SetDefaultTimeScale();
   ButtonPressedSFX();
   GameManager::Instance().ResumeTimer();

@@ -28,7 +28,7 @@ void ZV_PrivacyConsent::Dispose() {
 void ZV_PrivacyConsent::DisposeBridge() {
   if (!_inMobiChoice) return;
   _inMobiChoice->Dispose();
-  _disposedBridges.push_back(std::move(_inMobiChoice));
+  _disposedBridge = std::move(_inMobiChoice);
 }
 
 bool ZV_PrivacyConsent::CanUsePersonalizedAds() const {

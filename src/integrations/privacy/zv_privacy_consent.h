@@ -47,8 +47,9 @@ class ZV_PrivacyConsent final : public IPrivacyConsent, public Tracked {
   void HandleConsentUIVisibilityChanged(bool visible) { ConsentUIVisibilityChanged.Raise(visible); }
 
   std::unique_ptr<Bridge> _inMobiChoice;
-  // Kept, since a bridge may be disposed from inside one of its own events.
-  std::vector<std::unique_ptr<Bridge>> _disposedBridges;
+  // Kept, since a bridge may be disposed from inside one of its own events; the next one disposed
+  // frees it.
+  std::unique_ptr<Bridge> _disposedBridge;
 };
 
 }  // namespace Kerbside

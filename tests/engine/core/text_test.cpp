@@ -60,6 +60,10 @@ TEST(Utf8, RoundTripsAndReplacesWhatIsInvalid) {
   EXPECT_EQ(decode("\xC0\xAFx"), U"\uFFFD\uFFFDx");          // overlong
   EXPECT_EQ(decode("\xED\xA0\x80"), U"\uFFFD\uFFFD\uFFFD");  // a surrogate
   EXPECT_EQ(decode("x\xE2\x82"), U"x\uFFFD\uFFFD");          // cut short
+
+  EXPECT_EQ(CutAtCharacter("a€b", 3), "a");
+  EXPECT_EQ(CutAtCharacter("a€b", 4), "a€");
+  EXPECT_EQ(CutAtCharacter("ab", 5), "ab");
 }
 
 }  // namespace

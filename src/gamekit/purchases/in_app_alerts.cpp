@@ -29,6 +29,7 @@ void TRN_InAppController::ToggleButtonCanvas(const Ref<SceneObject>& button, boo
 
 // Every outcome ends in one of these. Its answer is what takes the loader away.
 void TRN_InAppController::ShowAlert(std::string title, std::string message) {
+  ++_alertsShown;
   SystemUi::Get().ShowAlert(
       {.Title = std::move(title),
        .Message = std::move(message),

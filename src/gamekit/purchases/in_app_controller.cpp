@@ -80,8 +80,11 @@ void TRN_InAppController::PurchaseProduct(const std::string& productId,
                                           Ref<TRN_InAppButton> productButton) {
   TRNLog::Info("Initializing purchase for product: {0}", productId);
   if (IsRefused(productId, productButton)) {
-    // The click's loader listener may come after this one, in the same press.
-    CallAfter("DeactivateLoader", 0, [this] { DeactivateLoader(); });
+    // The click's loader listener may come after this one, in the same press. A purchase that is
+    // still running keeps it.
+    CallAfter("DeactivateLoader", 0, [this] {
+      if (_productButtonId.empty()) DeactivateLoader();
+    });
     return;
   }
 
@@ -89,6 +92,14 @@ void TRN_InAppController::PurchaseProduct(const std::string& productId,
     SharedUtils::ShowMessage_TRN("Product already purcsased. Unlocking content for: " + productId);
     RestorePurchasedItem(productId);
     if (productButton) productButton->OnPurchaseComplete.Raise();
+    return;
+  }
+
+  // A second purchase would take the first one's place, and the first one's answer would then
+  // pay nothing. The store's dialog for it is still up, and the loader with it.
+  if (!_productButtonId.empty()) {
+    TRNLog::Error("The purchase of {0} has not ended yet. Not starting the purchase of: {1}",
+                  _productButtonId, productId);
     return;
   }
 
@@ -146,14 +157,16 @@ void TRN_InAppController::OnTransactionStateChanged(const std::vector<Transactio
         Format("Buy product with id:{0} finished successfully.", productId));
     const auto item =
         std::ranges::find(NonConsumeableItems, productId, &NonConsumeableItem::productId);
+    const int alertsBefore = _alertsShown;
     if (item != NonConsumeableItems.end()) {
       item->OnPurchaseComplete.Raise();
     } else if (button) {
       button->OnPurchaseComplete.Raise();
-    } else if (_productButtonId.empty()) {
-      DeactivateLoader();  // no unlock, so no alert whose answer would take it away
     }
     PlayPurchaseSound();
+    // An unlock ends in an alert, whose answer takes the loader away. An event that showed none,
+    // or no event at all, leaves nothing else that would.
+    if (_alertsShown == alertsBefore && _productButtonId.empty()) DeactivateLoader();
   }
 }
 

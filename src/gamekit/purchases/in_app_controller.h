@@ -30,7 +30,8 @@ struct NonConsumeableItem {
 class TRN_InAppController final : public Singleton<TRN_InAppController> {
  public:
   // A purchase for the button, which may be null; its OnPurchaseComplete runs when the product
-  // is bought, and at once when it is already owned.
+  // is bought, and at once when it is already owned. One purchase at a time: another that would
+  // ask the store while one is running is refused.
   void PurchaseProduct(const std::string& productId, Ref<TRN_InAppButton> productButton);
   void RestorePurchases(bool forceRefresh);
   void RestorePurchasedItem(const std::string& productId);
@@ -86,6 +87,7 @@ class TRN_InAppController final : public Singleton<TRN_InAppController> {
   Ref<Billing> _store;                  // listened to while enabled
   Ref<TRN_InAppButton> _productButton;  // whose purchase is running
   std::string _productButtonId;         // the product it is running for; empty when none is
+  int _alertsShown = 0;                 // each of which hides the loader when answered
 };
 
 }  // namespace Kerbside

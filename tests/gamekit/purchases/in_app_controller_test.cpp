@@ -160,6 +160,48 @@ TEST_F(InAppControllerTest, ABoughtProductRunsItsEntryElseTheEventOfItsOwnButton
                                   "com.brindlemoor.kerbside.coins.small finished successfully."));
 }
 
+TEST_F(InAppControllerTest, OnlyTheAlertOfAnUnlockKeepsTheLoaderAfterAPurchase) {
+  AddStartedController();
+  Click(AddButton("Quiet", SmallCoins));
+  EXPECT_TRUE(IsLoaderShown());
+  Store->Finish(SmallCoins, TransactionState::Purchased);
+  EXPECT_THAT(std::exchange(Ran, {}), ElementsAre("button Quiet"));
+  EXPECT_FALSE(IsLoaderShown());
+
+  TRN_InAppButton& pack = AddButton("Pack", SmallGems);
+  pack.OnPurchaseComplete.Add([] {
+    TRN_InAppController::Instance()->PurchaseCurrencyPack("Enjoy !", {CurrencyTypes::Gems, 50});
+  });
+  Click(pack);
+  Store->Finish(SmallGems, TransactionState::Purchased);
+  EXPECT_TRUE(IsLoaderShown());
+  EXPECT_THAT(TakeAlerts(), ElementsAre("Purchase Successful: Enjoy !"));
+  EXPECT_FALSE(IsLoaderShown());
+}
+
+TEST_F(InAppControllerTest, ASecondPurchaseIsRefusedUntilTheFirstHasEnded) {
+  TRN_InAppController& controller = AddStartedController();
+  const TRN_InAppButton& coins = AddButton("Coins", SmallCoins);
+  const TRN_InAppButton& gems = AddButton("Gems", SmallGems);
+  Click(coins);
+  TakeLog();
+  for (const TRN_InAppButton* again : {&gems, &coins}) Click(*again);
+  controller.PurchaseProduct("", nullptr);
+  RunFrame();
+  EXPECT_THAT(Store->TakeCalls(), ElementsAre("BuyProduct com.brindlemoor.kerbside.coins.small"));
+  EXPECT_THAT(TakeLog(), Contains("E: [TARNWICK] The purchase of "
+                                  "com.brindlemoor.kerbside.coins.small has not ended yet. Not "
+                                  "starting the purchase of: com.brindlemoor.kerbside.gems.small"));
+  EXPECT_TRUE(IsLoaderShown());
+
+  Store->Finish(SmallCoins, TransactionState::Purchased);
+  EXPECT_THAT(std::exchange(Ran, {}), ElementsAre("button Coins"));
+  Click(gems);
+  Store->Finish(SmallGems, TransactionState::Purchased);
+  EXPECT_THAT(Ran, ElementsAre("button Gems"));
+  EXPECT_THAT(Store->TakeCalls(), ElementsAre("BuyProduct com.brindlemoor.kerbside.gems.small"));
+}
+
 TEST_F(InAppControllerTest, AFailedPurchaseIsToldAndForgetsItsButton) {
   AddStartedController();
   Click(AddButton("Coins", SmallCoins));

@@ -93,7 +93,7 @@ TEST_F(ScreenScriptsTest, TheCountdownStandsStillWhilePausedOfflineOrPaidOff) {
   countdown.OpenRemoveAdsPanal();
   Game->SetOnline(false);
   RunFrame();
-  countdown.OnAdFailed();
+  countdown.OnAdFailed(PlacementNames::GameplayInterval, "");
   EXPECT_FALSE(countdown.RemoveAdsPanal->IsActive() || countdown.isWaitingForPanelClose);
 }
 

@@ -207,6 +207,19 @@ TEST_F(StealingTest, AHackTypesOnlyWithinItsWindowAndThenStartsTheCar) {
   EXPECT_EQ(hack.TimerText->Text(), stoppedAt);
 }
 
+TEST_F(StealingTest, AHackGivenAnotherTextTypesOnFromWhereItWas) {
+  TapToHack& hack = StartHack("abcdefghijklmnopqrstuvwxyz0123");
+  HoldGauge(hack, 0.6f, 2);
+  // Longer than the first, so that it cannot be held where that one was.
+  hack.WordToType = "ABCDEFGHIJKLMNOPQRSTUVWXYZ ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  HoldGauge(hack, 0.6f, 2);
+  EXPECT_EQ(hack.ScreenText->Text(), "abCD");
+  hack.WordToType = "xyz";
+  HoldGauge(hack, 0.6f, 1);
+  EXPECT_TRUE(hack.Stop);
+  EXPECT_EQ(hack.ScreenText->Text(), "abCD");
+}
+
 TEST_F(StealingTest, AHackLeftAloneLosesTheJobAfterAMinute) {
   TapToHack& hack = StartHack("text");
   RunSeconds(59.8);

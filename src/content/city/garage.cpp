@@ -5,10 +5,11 @@
 #include "content/city/districts.h"
 #include "content/city/props.h"
 #include "content/city/streets.h"
-#include "engine/physics/queries.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/theme.h"
 #include "gameplay/world/garage_door.h"
+#include "gameplay/world/solid_when_shut.h"
 
 namespace Kerbside {
 namespace {
@@ -95,22 +96,6 @@ void AddWorkshop(Site& site, const Rect& room) {
   site.Draw(inside, Range::Middle);
 }
 
-// The door is solid only while it is shut with nothing in its way. Coming down on a car, it would
-// press that through the ground.
-class SolidWhenShut final : public Component {
-  void OnPhysicsStep() override {
-    Collider& collider = *Object().Find<Collider>();
-    if (Object().LocalPosition().y > 0.02f) return collider.SetEnabled(false);
-    if (collider.IsEnabled()) return;
-    const auto isCrossed = [&](float side) {
-      const Ray across{Object().Position() + Vec3(side * (Opening.x / 2 - 0.01f), 0.55f, 0),
-                       Axis::Right * -side};
-      return Physics::CastRay(across, Opening.x - 0.1f, {.Sees = Sees::Solids}).has_value();
-    };
-    collider.SetEnabled(!isCrossed(-1) && !isCrossed(1));
-  }
-};
-
 // The doorway is scaled, so that the small way that its script moves the door is the whole opening.
 SceneObject& AddDoorway(const Face& front, float behind) {
   constexpr float Scale = Opening.y / GarageDoor::OpenHeight;
@@ -133,7 +118,7 @@ SceneObject& AddDoorway(const Face& front, float behind) {
   door.SetLocalScale(Vec3(1 / Scale));
   door.Add<Model>(slats.Build(), Materials::Matt(), ModelSettings{.DrawDistance = 190});
   door.Add<Collider>(BoxShape{{0, Opening.y / 2, 0}, {Opening, 0.3f}});
-  door.Add<SolidWhenShut>();
+  door.Add<SolidWhenShut>().Width = Opening.x;
   return doorway;
 }
 

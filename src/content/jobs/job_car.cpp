@@ -4,21 +4,13 @@
 #include "content/jobs/signposts.h"
 #include "engine/ui/icons.h"
 #include "gameplay/interaction/car_interact.h"
+#include "gameplay/jobs/until_taken.h"
 #include "gameplay/tags.h"
 #include "gameplay/world/theft.h"
 #include "packages/hud/map_marker.h"
 
 namespace Kerbside {
 namespace {
-
-// Takes the arrow over a car away once the player has what they came for.
-class UntilTaken final : public Component {
-  void OnFrame() override {
-    const SceneObject& car = *Object().Parent();
-    Object().SetActive(car.Find<MapMarker>()->IsEnabled() &&
-                       !car.Find<VehicleController>()->IsEngineRunning);
-  }
-};
 
 void BuildJobCar(SceneObject& root, const JobPlan& job, const WireGuide& guide) {
   const CarDesign design = job.Design();

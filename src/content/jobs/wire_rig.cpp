@@ -7,6 +7,7 @@
 #include "engine/render/model.h"
 #include "engine/scripting.h"
 #include "gameplay/interaction/car_wire.h"
+#include "gameplay/interaction/kept_in_box.h"
 #include "gameplay/interaction/move_object.h"
 #include "gameplay/interaction/wire_cutter.h"
 #include "gameplay/tags.h"
@@ -76,14 +77,6 @@ MeshBuilder Box() {
   return box;
 }
 
-// The wire's end is dragged without bounds, and must not be lost out of sight.
-class KeptInBox final : public Component {
-  void OnFrame() override {
-    const Vec2 place = glm::clamp(Vec2(Object().LocalPosition()), -BoxSize / 2.0f, BoxSize / 2.0f);
-    Object().SetLocalPosition({place, WireDepth});
-  }
-};
-
 void AddPulsingRing(SceneObject& parent, float radius, Color color) {
   constexpr int Segments = 20;
   const auto rim = [&](int step) {
@@ -119,7 +112,9 @@ SceneObject& AddLooseEnds(SceneObject& wires) {
   // As far as the camera sees from bottom to top, so that the end keeps pace with the finger.
   end.Add<MoveObject>().sensitivity =
       2 * (CarInterior::CloseUpDistance - WireDepth) * std::tan(glm::radians(WireFieldOfView / 2));
-  end.Add<KeptInBox>();
+  KeptInBox& kept = end.Add<KeptInBox>();
+  kept.Size = BoxSize;
+  kept.Depth = WireDepth;
   end.Add<CarWire>();
 
   SceneObject& start = loose.AddChild("WireStart");

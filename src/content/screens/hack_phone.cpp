@@ -1,7 +1,6 @@
 #include "content/screens/hack_phone.h"
 
-#include "engine/scripting.h"
-#include "gameplay/jobs/job_controller.h"
+#include "gameplay/jobs/hack_coach.h"
 #include "gameplay/jobs/tap_to_hack.h"
 #include "packages/touch/key_press.h"
 
@@ -20,27 +19,6 @@ constexpr const char* Script =
     "> unlock doors ... done\n"
     "> start motor ... done\n"
     "ACCESS GRANTED";
-
-// Tells which way the gauge must go.
-class HackCoach final : public Component {
- public:
-  Ref<Label> Advice;
-  Ref<Image> Level;
-
- private:
-  void OnFrame() override {
-    const TapToHack& hack = *Object().Find<TapToHack>();
-    const float gauge = hack.SliderFill->Value();
-    const bool isLow = gauge < TapToHack::WindowLow;
-    const bool isHigh = gauge > TapToHack::WindowHigh;
-    const bool isIn = hack.Timer > 0 && LM::LM_GameController::Instance->JobRunning;
-    Advice->SetText(hack.Stop ? (isIn ? "You are in" : "Locked out")
-                    : isLow   ? "Tap faster"
-                    : isHigh  ? "Ease off"
-                              : "Keep it there");
-    Advice->Ink = Level->Tint = isLow ? Theme::Accent : isHigh ? Rgb(0xFF6458) : Terminal;
-  }
-};
 
 // The slider only shows the gauge: nothing of it may take a tap from the phone.
 void AddGauge(const UiBuilder& display, TapToHack& hack, HackCoach& coach) {
@@ -69,6 +47,7 @@ SceneObject& AddHackPhone(const UiBuilder& screen) {
   hack.TextFile = Script;
   panel.Object().Add<KeyPress>(Key::Space);
   HackCoach& coach = panel.Object().Add<HackCoach>();
+  coach.Within = Terminal;
 
   // Low enough to be clear of the banner, the survival timer and the objective.
   const Built<Image> phone =

@@ -68,19 +68,19 @@ void AdIntervalManager::ShowAd() {
   ++_failEntries;
 }
 
-void AdIntervalManager::OnAdClosed() {
+void AdIntervalManager::OnAdClosed(PlacementNames /*adInterval*/, const std::string& /*msg*/) {
   EndCycle("? Ad closed. Showing Remove Ads panel...", ZelvoraEvents::OnInterstitialAdCloseEvent,
            &AdIntervalManager::OnAdClosed, _closeEntries);
 }
 
-void AdIntervalManager::OnAdFailed() {
+void AdIntervalManager::OnAdFailed(PlacementNames /*adInterval*/, const std::string& /*msg*/) {
   EndCycle("? Ad failed. Showing Remove Ads panel...", ZelvoraEvents::OnInterstitialAdLoadFailed,
            &AdIntervalManager::OnAdFailed, _failEntries);
 }
 
 // Each handler drops one entry of its own event only: the other's stays until that event comes.
-void AdIntervalManager::EndCycle(const char* message, InterstitialEvent& event,
-                                 void (AdIntervalManager::*handler)(), int& entries) {
+void AdIntervalManager::EndCycle(const char* message, InterstitialEvent& event, Handler handler,
+                                 int& entries) {
   isAdShowing = false;
   Log::Info(message);
   OpenRemoveAdsPanal();

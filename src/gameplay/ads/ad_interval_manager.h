@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/ui/label.h"
 #include "mediation/events/zelvora_events.h"
 
@@ -12,25 +14,26 @@ class AdIntervalManager final : public Component {
   void CheckInternetStatus();
   void checkAdCounter();
   void ShowAd();
-  // Both hear of any interstitial, at any placement.
-  void OnAdClosed();
-  void OnAdFailed();
+  // Both hear of any interstitial, at any placement, and heed neither argument.
+  void OnAdClosed(PlacementNames adInterval, const std::string& msg);
+  void OnAdFailed(PlacementNames adInterval, const std::string& msg);
   void OpenRemoveAdsPanal();
   // Shows the panel's close button.
   void OnCloseRmPanal();
   void ClosRemoveAdsPanal();
 
-  // Set by the scene.
+  // Set by the scene: these three and the last two.
   Ref<SceneObject> adPopup;
   Ref<Label> adTimerText;
   bool isTesting = false;  // the countdown then stands still
-  Ref<SceneObject> RemoveAdsPanal;
-  Ref<SceneObject> CloseRemoveAdsByCross;
 
   float tempTimeInterval = 0;  // seconds to the next ad
   bool isAdShowing = false;
   bool isWaitingForPanelClose = false;
   bool hasInternet = true;
+
+  Ref<SceneObject> RemoveAdsPanal;
+  Ref<SceneObject> CloseRemoveAdsByCross;
 
  private:
   void OnStart() override { ResetInterval(); }
@@ -38,10 +41,10 @@ class AdIntervalManager final : public Component {
   void OnDestroy() override;
 
   using InterstitialEvent = decltype(ZelvoraEvents::OnInterstitialAdCloseEvent);
+  using Handler = void (AdIntervalManager::*)(PlacementNames, const std::string&);
 
   void ResetInterval();
-  void EndCycle(const char* message, InterstitialEvent& event, void (AdIntervalManager::*handler)(),
-                int& entries);
+  void EndCycle(const char* message, InterstitialEvent& event, Handler handler, int& entries);
   void HideScreens();
   Routine ShowCrossButtonAfterDelay();
 

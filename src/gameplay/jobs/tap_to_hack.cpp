@@ -57,23 +57,25 @@ void TapToHack::Abandon() {
   LM_GameController::PrintMessage("Hack Abandoned ~ Called by " + TypeName());
 }
 
+// The text is read afresh at each step: it may have been given another one during the wait.
 Routine TapToHack::BuildText() {
-  std::string_view left = WordToType;
+  size_t typed = 0;  // bytes of WordToType
   while (!Stop) {
     const float gauge = SliderFill->Value();
     if (gauge >= WindowLow && gauge <= WindowHigh) {
       SliderValueText->SetText(Format("{0:00}", gauge));
       Log::Info("Enter");
-      if (left.empty()) {
+      if (typed >= WordToType.size()) {
         Stop = true;
         CancelCalls();
         Run(HackComplete());
         LM_GameController::PrintMessage("Hack Complete ~ Called by " + TypeName());
         co_return;
       }
+      const std::string_view left = std::string_view(WordToType).substr(typed);
       const size_t length = FirstCharacterLength(left);
       ScreenText->SetText(ScreenText->Text() + std::string(left.substr(0, length)));
-      left.remove_prefix(length);
+      typed += length;
     }
     co_await WaitSeconds(TypingStep);
   }

@@ -19,7 +19,6 @@ namespace {
 using namespace Dorvel;
 using testing::Contains;
 using testing::Each;
-using testing::IsEmpty;
 using testing::Not;
 using testing::StartsWith;
 

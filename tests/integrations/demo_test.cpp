@@ -65,12 +65,12 @@ class DemoTest : public MediationTest {
 
   // Those of the row of one type, by the short name that its buttons carry.
   static Lines OnButtonsOf(AdType type) {
-    constexpr std::pair<AdType, const char*> parts[] = {
+    constexpr std::pair<AdType, const char*> ShortNames[] = {
         {Banner, "Banner"},          {MediumRectangle, "Mrec"},
         {NativeOverlay, "Native"},   {Interstitial, "Interstitial"},
         {RewardedVideo, "Rewarded"}, {Spotlight, "Spotlight"}};
     return OnButtons(
-        std::ranges::find(parts, type, &std::pair<AdType, const char*>::first)->second);
+        std::ranges::find(ShortNames, type, &std::pair<AdType, const char*>::first)->second);
   }
 
   // At the type's own placement, as the kit raises it.

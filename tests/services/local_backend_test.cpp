@@ -13,7 +13,6 @@
 namespace Kerbside {
 namespace {
 
-using testing::ElementsAre;
 
 struct Post {
   std::string Query = "pid=4127&platform=Google&version=1.2";

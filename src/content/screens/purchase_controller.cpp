@@ -25,9 +25,9 @@ struct Unlock {
 };
 
 constexpr Unlock Unlocks[] = {
-    {StoreProducts::RemoveAds, &Controller::_PurchaseRemoveAds},
-    {StoreProducts::UnlockLevels, &Controller::_PurchaseUnlockAllLevels, &HideUnlockLevels},
-    {StoreProducts::UnlockPlayers, &Controller::_PurchaseUnlockAllPlayers},
+    {StoreProducts::RemoveAds, &Controller::GrantRemoveAds},
+    {StoreProducts::UnlockLevels, &Controller::GrantAllLevels, &HideUnlockLevels},
+    {StoreProducts::UnlockPlayers, &Controller::GrantAllPlayers},
 };
 
 // Over the shop and any ad, and under the store's own dialogs.

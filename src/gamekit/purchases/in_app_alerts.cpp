@@ -36,12 +36,12 @@ void TRN_InAppController::ShowAlert(std::string title, std::string message) {
        .CancelButton = {{"Ok", {this, &TRN_InAppController::DeactivateLoader}}}});
 }
 
-void TRN_InAppController::PurchaseAlertSuccessMessage(const std::string& Message) {
-  ShowAlert("Purchase Successful", Message);
+void TRN_InAppController::PurchaseAlertSuccessMessage(const std::string& message) {
+  ShowAlert("Purchase Successful", message);
 }
 
-void TRN_InAppController::PurchaseAlertFailedMessage(const std::string& Message) {
-  ShowAlert("Purchase Failed", Message);
+void TRN_InAppController::PurchaseAlertFailedMessage(const std::string& message) {
+  ShowAlert("Purchase Failed", message);
 }
 
 void TRN_InAppController::InternetAlertMessage() {

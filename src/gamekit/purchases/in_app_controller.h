@@ -53,17 +53,17 @@ class TRN_InAppController final : public Singleton<TRN_InAppController> {
   // Probes the connection once.
   void CheckNetworkConnection();
 
-  void PurchaseAlertSuccessMessage(const std::string& Message);
-  void PurchaseAlertFailedMessage(const std::string& Message);
+  void PurchaseAlertSuccessMessage(const std::string& message);
+  void PurchaseAlertFailedMessage(const std::string& message);
   void InternetAlertMessage();
   void PurchaseFailed(const std::string& productId, const std::string& reason);
 
   // The unlocks, for the scene to bind to products.
-  void _PurchaseRemoveAds();
-  void _PurchaseUnlockAllLevels();
-  void _PurchaseUnlockAllPlayers();
+  void GrantRemoveAds();
+  void GrantAllLevels();
+  void GrantAllPlayers();
   // An id outside the players of the kit's settings is an error, with no alert.
-  void PurchaseUnlockSpecificPlayer(int PlayerID, const std::string& alertMessage);
+  void PurchaseUnlockSpecificPlayer(int playerId, const std::string& alertMessage);
   void PurchaseCurrencyPack(const std::string& alertMessage, const CurrencyData& currencyData);
 
   std::vector<NonConsumeableItem> NonConsumeableItems;

@@ -26,7 +26,7 @@ Ref<TRN_RateDialog> LoadDialog(std::string_view missingMessage) {
     TRNLog::Error("{0}{1}", missingMessage, path);
     return nullptr;
   }
-  const Ref<TRN_RateDialog> dialog = prefab.Spawn().Find<TRN_RateDialog>();
+  Ref<TRN_RateDialog> dialog = prefab.Spawn().Find<TRN_RateDialog>();
   dialog->Init();
   return dialog;
 }

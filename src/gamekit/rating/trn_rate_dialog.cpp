@@ -63,10 +63,10 @@ void TRN_RateDialog::ShowRateDialog() {
   EventsManager::GenericDesignEvent("rateus_open");
 }
 
-void TRN_RateDialog::ShowFeedbackDialog(bool _skipRating) {
+void TRN_RateDialog::ShowFeedbackDialog(bool onItsOwn) {
   submitFeedbackButton->IsInteractable = false;
   ShowPanel(feedbackPanel);
-  skipRating = _skipRating;
+  skipRating = onItsOwn;
   EventsManager::GenericDesignEvent("feedback_open");
 }
 

@@ -24,8 +24,8 @@ class TRN_RateDialog final : public SingletonPersistent<TRN_RateDialog> {
   void Init();
 
   void ShowRateDialog();
-  // `_skipRating`: opened on its own, and not after a low rating.
-  void ShowFeedbackDialog(bool _skipRating);
+  // `onItsOwn`: opened on its own, and not after a low rating.
+  void ShowFeedbackDialog(bool onItsOwn);
   void CloseRateDialog();
   void CloseFeedbackDialog();
 

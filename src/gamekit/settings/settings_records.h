@@ -19,7 +19,6 @@ struct ProjectInfo {
         Brand(brand),
         Category(category),
         BundleIdentifier(std::move(bundleIdentifier)),
-        Version(),
         BuildCode(0) {}
 
   std::string ProjectName;

@@ -17,12 +17,12 @@ void TRN_StoreManager::OnCreate() {
   Object().KeepAcrossScenes();
 }
 
-void TRN_StoreManager::OpenStore(bool StopTime) {
+void TRN_StoreManager::OpenStore(bool stopTime) {
   Initialize();
   UpdateCurrency();
   Show(StorePanel);
   ButtonPressed();
-  if (StopTime) Clock::SetScale(TRNSettings::GetPauseTimeScale());
+  if (stopTime) Clock::SetScale(TRNSettings::GetPauseTimeScale());
 }
 
 void TRN_StoreManager::CloseStore() {

@@ -16,8 +16,8 @@ class TRN_StoreManager final : public Component {
  public:
   static inline Ref<TRN_StoreManager> Instance;
 
-  // Builds the buttons the first time. With `StopTime` the game pauses behind the panel.
-  void OpenStore(bool StopTime);
+  // Builds the buttons the first time. With `stopTime` the game pauses behind the panel.
+  void OpenStore(bool stopTime);
   // Sets the default time scale, however the panel was opened.
   void CloseStore();
   // Builds one button per item, once.

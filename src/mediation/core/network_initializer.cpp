@@ -16,7 +16,7 @@ void NetworkInitializer::StartRemainingNetworks() {
 
 NetworkInitializer::Attempt NetworkInitializer::StartAttempt(const Ref<IAdNetwork>& network,
                                                              Outcome onOutcome) {
-  const Attempt attempt(new NetworkInitializationState{network, onOutcome});
+  Attempt attempt(new NetworkInitializationState{network, onOutcome});
   network->Initialize({this, [this, attempt](bool success, const std::string& message) {
                          Complete(*attempt, success, message);
                        }});

@@ -9,8 +9,8 @@ void SpotlightControl::StartCrossPromotion() {
   if (!ZVSettings::IsCrossPromoEnabled()) {
     return ZVLog::Info("QuorvikAds cross-promotion is disabled by project policy.");
   }
-  _QuorvikAds = MediationPorts::Plugged.CrossPromotion.FindOrAddTo(_core.Facade.Object());
-  if (_QuorvikAds) _QuorvikAds->Initialize();
+  _quorvikAds = MediationPorts::Plugged.CrossPromotion.FindOrAddTo(_core.Facade.Object());
+  if (_quorvikAds) _quorvikAds->Initialize();
 }
 
 void SpotlightControl::ShowSpotlightAd() {
@@ -19,17 +19,17 @@ void SpotlightControl::ShowSpotlightAd() {
     ZVLog::Info("Spotlight ad not shown. Cross-promotion is disabled.");
   } else if (ZVSettings::IsRemoveAdsPurchased()) {
     ZVLog::Info("Spotlight ad not shown. Remove ads in-app has been purchased.");
-  } else if (!_QuorvikAds) {
+  } else if (!_quorvikAds) {
     ZVLog::Warning("QuorvikAds manager is not initialized, cannot show spotlight ad.");
-  } else if (_QuorvikAds->IsSpotlightReady()) {
-    _QuorvikAds->ShowAd();
+  } else if (_quorvikAds->IsSpotlightReady()) {
+    _quorvikAds->ShowAd();
   } else {
-    Run(_QuorvikAds->RequestAd(RequestDelaySeconds));
+    Run(_quorvikAds->RequestAd(RequestDelaySeconds));
   }
 }
 
 void SpotlightControl::HideSpotlightAd() {
-  if (_QuorvikAds) _QuorvikAds->HideAd();
+  if (_quorvikAds) _quorvikAds->HideAd();
 }
 
 }  // namespace Kerbside

@@ -16,7 +16,7 @@ class SpotlightControl : public FacadePart {
   void HideSpotlightAd();
 
  private:
-  Ref<ICrossPromotion> _QuorvikAds;
+  Ref<ICrossPromotion> _quorvikAds;
 };
 
 }  // namespace Kerbside

@@ -15,7 +15,7 @@ std::filesystem::path StorePath() { return Folders::Data() / "Consent.json"; }
 // US form is a yes to selling.
 ConsentStore Read(size_t purposeCount, size_t optOutCount) {
   const Json json = ReadJsonFile(StorePath());
-  const auto store = ReadRecord<ConsentStore>(json);
+  auto store = ReadRecord<ConsentStore>(json);
   const auto fits = [](const std::optional<ConsentChoices>& choices, size_t count) {
     return !choices || choices->size() == count;
   };

@@ -263,13 +263,13 @@ TEST_F(InAppControllerTest, EachUnlockIsSavedAndTold) {
     return [=](TRN_InAppController& it) { it.PurchaseCurrencyPack("Enjoy !", {currency, amount}); };
   };
   const Case cases[] = {
-      {"levels", &TRN_InAppController::_PurchaseUnlockAllLevels,
+      {"levels", &TRN_InAppController::GrantAllLevels,
        [](const SaveData& saved) { return saved.UnlockLevels; },
        "All game levels have been unlocked."},
-      {"players", &TRN_InAppController::_PurchaseUnlockAllPlayers,
+      {"players", &TRN_InAppController::GrantAllPlayers,
        [&](const SaveData& saved) { return saved.UnlockPlayers && allPlayers(saved, "UUU"); },
        "All Players for the game have been unlocked."},
-      {"ads", &TRN_InAppController::_PurchaseRemoveAds,
+      {"ads", &TRN_InAppController::GrantRemoveAds,
        [](const SaveData& saved) { return saved.RemoveAds; },
        "All Advertisements have been removed from the game."},
       {"one player", [](TRN_InAppController& it) { it.PurchaseUnlockSpecificPlayer(2, "Yours."); },

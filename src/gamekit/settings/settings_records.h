@@ -19,6 +19,7 @@ struct ProjectInfo {
         Brand(brand),
         Category(category),
         BundleIdentifier(std::move(bundleIdentifier)),
+        Version(),  // empty, not the default "1.0"
         BuildCode(0) {}
 
   std::string ProjectName;

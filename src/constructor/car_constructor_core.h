@@ -175,6 +175,8 @@ class CarConstructorCore final : public Component {
   void DrawGarageList();
   void DrawPaintTools();
   void DrawDriving();
+  // What "GARAGE" does: back from the shop to the garage.
+  void CloseShop();
 
   // A group of parts: the root on the car that holds it, and whether it is shown.
   struct Group {
@@ -210,6 +212,11 @@ class CarConstructorCore final : public Component {
     int BoxWidth = 0;
   };
   std::optional<Refusal> WhyNotMount(const CarPart& part);
+  // "... is already mounted on car!" for the part's kind (for suspension, with its corner).
+  static Refusal KindTaken(const CarPart& part);
+  // The parts below `object` that come and go with it: those whose own switches, and those of the
+  // objects between, are on. In hierarchy order, `object`'s own parts left out.
+  static std::vector<Ref<CarPart>> CarriedBy(const SceneObject& object);
 
   // Degrees that the part being opened or closed has turned so far.
   float _turnedDegrees = 0;

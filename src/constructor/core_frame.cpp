@@ -143,6 +143,16 @@ void CarConstructorCore::OnFrame() {
   }
   if (Input::AxisValue("Mouse ScrollWheel") < 0) ChangeCamera(CamControl::CamType::BodyCam);
 
+  // Escape is the back button of the screen on show: "GARAGE" in the shop, "Back to garage" in a
+  // race. The car choice has none.
+  if (Input::WasPressed(Key::Escape) && !ChooseCar) {
+    if (Shop) {
+      CloseShop();
+    } else if (gameMode == GameMode::Driving) {
+      gameMode = GameMode::Garage;
+    }
+  }
+
   PreviewCamera->Object().TurnTowards(PreviewPartDummy->Position());
   PreviewPartDummy->Turn({0, 1, 0});
 

@@ -89,6 +89,16 @@ void CarConstructorCore::CheckSameTypePart() {
   }
 }
 
+std::vector<Ref<CarPart>> CarConstructorCore::CarriedBy(const SceneObject& object) {
+  std::vector<Ref<CarPart>> carried;
+  for (const Ref<SceneObject>& child : object.Children()) {
+    if (!child->IsActive()) continue;
+    for (const Ref<CarPart>& part : child->FindAll<CarPart>()) carried.push_back(part);
+    for (const Ref<CarPart>& part : CarriedBy(*child)) carried.push_back(part);
+  }
+  return carried;
+}
+
 void CarConstructorCore::UnMountPart(CarPart& GO, bool WithSound, bool ChangePartTypeIndex) {
   SceneObject& object = GO.Object();
   if (!Car || !object.IsActiveInScene() || !object.IsWithin(*Car)) return;
@@ -177,13 +187,14 @@ std::optional<CarConstructorCore::Refusal> CarConstructorCore::WhyNotMount(const
     return Refusal{"Mount " + list + " first!", TipFont, Width(list.size(), 12, 156)};
   }
 
-  const std::string kind = part.KindName();
+  // What it carries comes back onto the car with it, and is a kind on the car like any other.
+  for (const Ref<CarPart>& carried : CarriedBy(part.Object())) {
+    if (IsKindFlagged(*carried)) refusal = KindTaken(*carried);
+  }
+
   switch (part.parttype) {
     case PartType::EnginePart: {
-      if (IsKindFlagged(part)) {
-        refusal =
-            Refusal{kind + " is already mounted on car!", TipFont, Width(kind.size(), 12, 348)};
-      }
+      if (IsKindFlagged(part)) refusal = KindTaken(part);
       const Ref<SceneObject>& block = ParamsKeeper->Engine.EngineBlock;
       const bool hasBlock = block && block->IsActiveInScene();
       const Ref<CarPart> blockPart = hasBlock ? GetCarPart(*block) : nullptr;
@@ -204,20 +215,26 @@ std::optional<CarConstructorCore::Refusal> CarConstructorCore::WhyNotMount(const
       break;
     }
     case PartType::SuspensionPart:
-      if (IsKindFlagged(part)) {
-        const std::string corner = EnumName(part.location);
-        refusal = Refusal{corner + " " + kind + " is already mounted on car!", TipFont,
-                          Width(corner.size() + kind.size(), 12, 348)};
-      }
-      break;
     case PartType::BodyPart:
-      if (IsKindFlagged(part)) {
-        refusal =
-            Refusal{kind + " is already mounted on car!", TipFont, Width(kind.size(), 12, 336)};
-      }
+      if (IsKindFlagged(part)) refusal = KindTaken(part);
       break;
   }
   return refusal;
+}
+
+CarConstructorCore::Refusal CarConstructorCore::KindTaken(const CarPart& part) {
+  const std::string kind = part.KindName();
+  switch (part.parttype) {
+    case PartType::EnginePart:
+      return {kind + " is already mounted on car!", TipFont, Width(kind.size(), 12, 348)};
+    case PartType::SuspensionPart: {
+      const std::string corner = EnumName(part.location);
+      return {corner + " " + kind + " is already mounted on car!", TipFont,
+              Width(corner.size() + kind.size(), 12, 348)};
+    }
+    case PartType::BodyPart: break;
+  }
+  return {kind + " is already mounted on car!", TipFont, Width(kind.size(), 12, 336)};
 }
 
 void CarConstructorCore::MountPart(CarPart& GO, bool WithSound, int ItemToRemove) {
@@ -251,15 +268,18 @@ void CarConstructorCore::MountPart(CarPart& GO, bool WithSound, int ItemToRemove
       ApplyDefaults(GO);
       break;
   }
-  FlagKind(GO, true);
 
   object.SetActive(true);
+  // What it carries comes back with it, as it went.
+  for (const Ref<CarPart>& mounted : object.FindAllInChildren<CarPart>(Inactive::Skip)) {
+    FlagKind(*mounted, true);
+  }
   if (WithSound) Play(MountSound, "Mount sound of car construction core is not assigned!");
-  const Ref<CarPart> mounted = GO;
+  const Ref<CarPart> listed = GO;
   const auto size = static_cast<int>(InactiveCarParts.size());
-  if (ItemToRemove >= 0 && ItemToRemove < size && InactiveCarParts[ItemToRemove] == mounted) {
+  if (ItemToRemove >= 0 && ItemToRemove < size && InactiveCarParts[ItemToRemove] == listed) {
     InactiveCarParts.erase(InactiveCarParts.begin() + ItemToRemove);
-  } else if (const auto entry = std::ranges::find(InactiveCarParts, mounted);
+  } else if (const auto entry = std::ranges::find(InactiveCarParts, listed);
              entry != InactiveCarParts.end()) {
     InactiveCarParts.erase(entry);
   }

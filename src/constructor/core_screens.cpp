@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <string>
@@ -154,6 +155,14 @@ void CarConstructorCore::DrawCarChoice() {
   ConstructionModeInitialize();
 }
 
+void CarConstructorCore::CloseShop() {
+  Shop = false;
+  if (CameraController) CameraController->SetEnabled(true);
+  if (PreviewCamera) PreviewCamera->Object().SetActive(false);
+  Destroy(PreviewPart);
+  PreviewPart = nullptr;
+}
+
 void CarConstructorCore::DrawShop() {
   const PixelSize screen = Screen::Size();
   const auto width = static_cast<float>(screen.x);
@@ -162,11 +171,7 @@ void CarConstructorCore::DrawShop() {
   Gui::Box({0, 0, width, height}, "Money: " + std::to_string(Money), &BoxStyleForBackground);
 
   if (Gui::Button({width - 170, 20, 150, 30}, "GARAGE")) {
-    Shop = false;
-    if (CameraController) CameraController->SetEnabled(true);
-    if (PreviewCamera) PreviewCamera->Object().SetActive(false);
-    Destroy(PreviewPart);
-    PreviewPart = nullptr;
+    CloseShop();
     // The rest of the shop would only bring the preview back.
     return;
   }
@@ -331,8 +336,11 @@ void CarConstructorCore::DrawGarageList() {
     }
     if (!isShown) continue;
 
-    const bool isRefused = IsKindFlagged(part) || onCar.contains(part.showedname) ||
-                           (part.Dependent && !AreDependenciesMet(part, inGroups));
+    const std::vector<Ref<CarPart>> carried = CarriedBy(part.Object());
+    const bool isRefused =
+        IsKindFlagged(part) || onCar.contains(part.showedname) ||
+        (part.Dependent && !AreDependenciesMet(part, inGroups)) ||
+        std::ranges::any_of(carried, [&](const Ref<CarPart>& on) { return IsKindFlagged(*on); });
     const GuiStyle look = WithBackground(*CustomButton, isRefused ? Red : Green);
 
     if (ListTop + ListRowHeight * static_cast<float>(row) > static_cast<float>(height - 10)) {

@@ -233,6 +233,18 @@ TEST_F(MountingTest, RefusalsChangeNothingButTheTipAndTheSound) {
        "EngineBlock is already mounted on car!", 12 * 11 + 348},
       {"a suspension kind at that corner", [] { return std::string("Sport absorber FL"); },
        "FrontLeft Absorber is already mounted on car!", 12 * (9 + 8) + 348},
+      {"a kind that it carries, on the car",
+       [] {
+         AddPart(Part("Car body").Object(), "Light bar", PartType::BodyPart,
+                 [](CarPart& part) { part.bodyparttype = BodyPartType::RoofRack; });
+         Take("Car body");
+         AddToGarage("Sport rack", PartType::BodyPart,
+                     [](CarPart& part) { part.bodyparttype = BodyPartType::RoofRack; });
+         Mount("Sport rack");
+         EXPECT_TRUE(IsMounted("Sport rack"));
+         return std::string("Car body");
+       },
+       "RoofRack is already mounted on car!", 12 * 8 + 336},
       {"another engine's part",
        [] {
          Take("Stock CylinderHeadCover");
@@ -366,7 +378,7 @@ TEST_F(MountingTest, AnUnmountedPartGoesToTheGarage) {
   EXPECT_EQ(Tip(), "");
 }
 
-TEST_F(MountingTest, ABlockWithOnePartLeftOnItComesOffWithIt) {
+TEST_F(MountingTest, ABlockWithOnePartLeftOnItTakesItAlongAndBringsItBack) {
   for (const Ref<CarPart>& part : Part("Engine block").Object().FindAllInChildren<CarPart>()) {
     if (part->engineparttype != EnginePartType::EngineBlock &&
         part->engineparttype != EnginePartType::OilPan) {
@@ -381,12 +393,24 @@ TEST_F(MountingTest, ABlockWithOnePartLeftOnItComesOffWithIt) {
   EXPECT_FALSE(IsMounted("Engine block"));
   EXPECT_EQ(Part("Stock OilPan").Object().Parent()->Name(), "Engine block");
   EXPECT_FALSE(Keeper().Engine.EngineBlock);
-  // The pan went with it, so another block takes another pan.
-  EXPECT_FALSE(Core().engineparttypeindex[static_cast<int>(EnginePartType::OilPan)]);
-  AddToGarage("Race block", PartType::EnginePart,
-              [](CarPart& part) { part.engineparttype = EnginePartType::EngineBlock; });
+  const bool& isPanOn = Core().engineparttypeindex[static_cast<int>(EnginePartType::OilPan)];
+  EXPECT_FALSE(isPanOn);
   AddToGarage("Race oil pan", PartType::EnginePart,
               [](CarPart& part) { part.engineparttype = EnginePartType::OilPan; });
+
+  // Back on, the block brings its pan, so there is no room for another.
+  Mount("Engine block");
+  EXPECT_TRUE(IsMounted("Stock OilPan"));
+  EXPECT_TRUE(isPanOn);
+  Mount("Race oil pan");
+  EXPECT_FALSE(IsMounted("Race oil pan"));
+  EXPECT_EQ(Tip(), "OilPan is already mounted on car!");
+
+  // Off again, the pan goes with it, so another block takes another pan.
+  Unmount("Engine block");
+  EXPECT_FALSE(isPanOn);
+  AddToGarage("Race block", PartType::EnginePart,
+              [](CarPart& part) { part.engineparttype = EnginePartType::EngineBlock; });
   Mount("Race block");
   Mount("Race oil pan");
   EXPECT_TRUE(IsMounted("Race oil pan"));

@@ -158,6 +158,35 @@ TEST_F(GarageScreensTest, TheDrivingScreenShowsThePowerAndLeadsBackToTheGarage) 
   EXPECT_THAT(Texts(), Contains("RACE!"));
 }
 
+TEST_F(GarageScreensTest, EscapeIsTheBackButtonOfTheShopAndOfTheRace) {
+  using GameMode = CarConstructorCore::GameMode;
+  RunFrame();
+  // The garage itself has nothing to go back to.
+  Strike(Key::Escape);
+  EXPECT_EQ(Core().gameMode, GameMode::Garage);
+  EXPECT_FALSE(Core().ChooseCar);
+
+  OpenShop();
+  Tap("Engine");
+  Hover({100, 31});
+  RunFrame();
+  ASSERT_TRUE(Core().PreviewPart);
+  Strike(Key::Escape);
+  EXPECT_FALSE(Core().Shop);
+  EXPECT_TRUE(Core().CameraController->IsEnabled());
+  EXPECT_FALSE(Core().PreviewCamera->Object().IsActive());
+  EXPECT_FALSE(Core().PreviewPart);
+  EXPECT_EQ(Core().Money, 8500);
+  EXPECT_THAT(Texts(), Contains("RACE!"));
+
+  Tap("RACE!");
+  ASSERT_EQ(Core().gameMode, GameMode::Driving) << Tip();
+  Strike(Key::Escape);
+  EXPECT_EQ(Core().gameMode, GameMode::Garage);
+  EXPECT_TRUE(Core().ConstructionModeInitialized);
+  EXPECT_THAT(Texts(), Contains("RACE!"));
+}
+
 TEST_F(GarageScreensTest, TheShopListsTheChosenGroupsPartsForThisCar) {
   RunFrame();
   OpenShop();
@@ -293,6 +322,8 @@ TEST_F(GarageScreensTest, TheGarageListMarksWhatCannotBeMountedRed) {
     part.Dependent = true;
     part.DependsOn = {Part("Roof rack").Object(), Part("Car body").Object()};
   });
+  AddPart(AddToGarage("Seat frame", PartType::BodyPart).Object(), "Spare seat", PartType::BodyPart,
+          [](CarPart& part) { part.bodyparttype = BodyPartType::DriverSeat; });
   Game->RunFrame(FrameSeconds, &painter);
   const Texture picture = painter.Capture();
 
@@ -300,8 +331,9 @@ TEST_F(GarageScreensTest, TheGarageListMarksWhatCannotBeMountedRed) {
       {"Kart Sport absorber FL", false},  // an absorber is on that corner
       {"Kart Hood", false},               // one of that name is on the car
       {"Kart Spare bolt", true},
-      {"Kart Roof box", false},  // needs the rack as well as the body
-      {"Kart Sticker", true},    // either will do
+      {"Kart Roof box", false},    // needs the rack as well as the body
+      {"Kart Sticker", true},      // either will do
+      {"Kart Seat frame", false},  // it carries a seat, and one is on the car
   };
   for (size_t r = 0; r < std::size(rows); ++r) {
     const auto& [entry, isGreen] = rows[r];

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "constructor/car_constructor_core.h"
@@ -9,8 +10,11 @@
 #include "content/game_catalog.h"
 #include "engine/gui/gui.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/model.h"
+#include "engine/render/picture_output.h"
 #include "engine/scene/scene_search.h"
+#include "engine/ui/fonts.h"
 #include "support/physics_fixture.h"
 
 namespace Kerbside {
@@ -177,6 +181,53 @@ TEST_F(ConstructorSceneTest, TheShopShowsEachPartWholeAndLarge) {
     }
   }
   EXPECT_GT(shown, 30);
+}
+
+// Keeps where the last frame's overlay wrote its texts in one colour, in pixels from the bottom
+// left.
+struct InkCopy final : PictureOutput {
+  explicit InkCopy(Color ink) : Ink(Pack(ink)) {}
+
+  void Draw(RenderScene&, const DrawList& overlay) override {
+    Written.reset();
+    uint32_t first = 0;
+    for (const DrawList::Batch& batch : overlay.Batches()) {
+      for (uint32_t i = 0; i < batch.IndexCount && batch.Picture == &Fonts::Atlas(); ++i) {
+        const DrawList::Vertex& vertex = overlay.Vertices()[overlay.Indices()[first + i]];
+        if (vertex.Paint != Ink) continue;
+        const Vec2 p = vertex.Position;
+        Written = Written ? Rect{glm::min(Written->Min, p), glm::max(Written->Max, p)} : Rect{p, p};
+      }
+      first += batch.IndexCount;
+    }
+  }
+
+  PackedColor Ink;
+  std::optional<Rect> Written;
+};
+
+// The money, the shop's only text in its colour, stands clear of the shop's controls on
+// every screen from 4:3 to 21:9.
+TEST_F(ConstructorSceneTest, TheShopsMoneyIsClearOfItsButtonsOnEveryScreen) {
+  Tap(Cars().front()->CarName);
+  Tap("SHOP");
+  for (const PixelSize& size : {PixelSize{960, 720}, PixelSize{1280, 720}, PixelSize{2520, 1080}}) {
+    SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
+    Game->Resize(size);
+    RunFrame();
+    InkCopy drawn(Core().BoxStyleForBackground.Normal.TextColor);
+    Game->RunFrame(FrameSeconds, &drawn);
+
+    ASSERT_TRUE(drawn.Written);
+    EXPECT_THAT(Texts(), Contains("Money: 8500"));
+    int controls = 0;
+    for (const GuiItem& item : GuiPass::LastItems()) {
+      if (!item.IsPressable || item.Text.starts_with("  ")) continue;  // not the shop's rows
+      ++controls;
+      EXPECT_TRUE(drawn.Written->Within(item.Place).IsEmpty()) << item.Text;
+    }
+    EXPECT_EQ(controls, 4);  // the three groups and "GARAGE"
+  }
 }
 
 // The main straight is long enough to go up through all the gears, and the ground and the

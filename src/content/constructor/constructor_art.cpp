@@ -417,8 +417,10 @@ GuiStyle ShopBackdropStyle() {
   style.Hovered = style.Pressed = style.On = style.Normal;
   style.FontSize = 22;
   style.IsBold = true;
-  style.Alignment = GuiAnchor::UpperCentre;
-  style.Padding = 24;
+  // Under the "GARAGE" button, at the right: in the middle the group grid would cover it on a
+  // narrow screen.
+  style.Alignment = GuiAnchor::UpperRight;
+  style.Padding = 60;
   return style;
 }
 

@@ -1,3 +1,4 @@
+#include "engine/physics/rigid_body.h"
 #include "gameplay/interaction/car_interact.h"
 #include "gameplay/interaction/car_wire.h"
 #include "gameplay/interaction/wire_cutter.h"
@@ -133,6 +134,27 @@ TEST_F(StealingTest, ABreakInRunsFromTheWindowToTheEngine) {
   EXPECT_TRUE(end);
   RunSeconds(0.3);
   EXPECT_FALSE(IsOnScreen("WireRig"));
+}
+
+// Left touching another, as a car that coasted into it is, the car creeps while the two push
+// apart, and may be shoved again by the player's.
+TEST_F(StealingTest, TheHotWiringViewStaysOnThePanelOfACarThatIsPushed) {
+  Take(HotWireJob);
+  SceneObject& car = JobCar();
+  Jobs().PlayerVehicle->SetPose(car.ToWorld({0.6f, 0.3f, -3.2f}), car.Rotation());
+  LookAtDoor(car);
+  Strike(Key::E);
+  RunSeconds(3.6);
+  const SceneObject& panel = *car.Find<Enterable>()->CameraPosition;
+  for (int second = 0; second < 10; ++second) {
+    RunSeconds(1);
+    EXPECT_THAT(Camera::Main()->Object().Position(), IsNear(panel.Position(), 0.01f));
+  }
+  car.Find<RigidBody>()->SetVelocity(car.Right() * 3.0f);
+  RunSeconds(1);
+  EXPECT_THAT(Camera::Main()->Object().Position(), IsNear(panel.Position(), 0.01f));
+  EXPECT_THAT(Camera::Main()->Object().Forward(), IsNear(panel.Forward(), 0.01f));
+  EXPECT_TRUE(IsOnScreen("CutTheWire"));
 }
 
 TEST_F(StealingTest, TheBatteryIsWithinReachOnlyUnderAnOpenHood) {

@@ -1,6 +1,8 @@
+#include "engine/physics/character.h"
 #include "engine/ui/icons.h"
 #include "packages/hud/hud_navigation.h"
 #include "packages/rope/rope.h"
+#include "packages/touch/first_person_walker.h"
 #include "packages/touch/hold_button.h"
 #include "packages/touch/joystick.h"
 #include "packages/touch/touchpad.h"
@@ -56,6 +58,40 @@ TEST_F(PackagesTest, KeysWorkAControlOnlyWhileAFingerCould) {
   EXPECT_EQ(TouchControl::AxesOf("Walk"), Vec2(0));
 }
 
+// However the frames fall and however many moves the mouse reports, a drag as long as the screen
+// is high turns the walker by its look rate.
+TEST_F(PackagesTest, ALookTurnsByTheDistanceDraggedAlone) {
+  Ui.Add<Touchpad>("Look");
+  SceneObject& walker = SceneObject::Create("walker");
+  walker.SetActive(false);
+  walker.Add<Character>();
+  walker.Add<FirstPersonWalker>().Head = walker.AddChild("head");
+  walker.SetActive(true);
+  struct Drag {
+    int Frames;
+    double FrameSeconds;
+    int MovesInAFrame;
+  };
+  for (const Drag& drag : {Drag{1, 1.0 / 60, 1}, Drag{30, 1.0 / 60, 1}, Drag{30, 1.0 / 60, 6},
+                           Drag{6, 1.0 / 12, 1}, Drag{6, 1.0 / 12, 20}, Drag{90, 1.0 / 144, 1}}) {
+    SCOPED_TRACE(Format("{0} frames of {1:0.000} s", drag.Frames, drag.FrameSeconds));
+    const float before = ToEuler(walker.Rotation()).y;
+    Vec2 pointer{300, 300};
+    Feed({InputEvents::MouseMove{pointer},
+          InputEvents::MouseButtonChange{MouseButton::Primary, true}});
+    const float step = 360.0f / static_cast<float>(drag.Frames * drag.MovesInAFrame);
+    for (int frame = 0; frame < drag.Frames; ++frame) {
+      for (int move = 0; move < drag.MovesInAFrame; ++move) {
+        pointer.x += step;
+        Game->Feed(InputEvents::MouseMove{pointer});
+      }
+      Game->RunFrame(drag.FrameSeconds);
+    }
+    ReleaseMouse();
+    EXPECT_NEAR(std::remainder(ToEuler(walker.Rotation()).y - before, 360.0f), 65, 0.1f);
+  }
+}
+
 TEST_F(PackagesTest, MarkersTurnWithTheCameraAndDestinationsClingToTheRim) {
   HudNavigation& map = *HudNavigation::AddTo(Ui, {nullptr, Rect().Grown(500)}, 200);
   map.Range = 100;
@@ -88,6 +124,11 @@ TEST_F(PackagesTest, MarkersTurnWithTheCameraAndDestinationsClingToTheRim) {
   EXPECT_THAT(pins(), ElementsAre("-40,0 40 m", "0,100 300 m", "50,0 -"));
   near.SetEnabled(false);
   EXPECT_THAT(pins(), ElementsAre("0,100 300 m", "50,0 -"));
+
+  // One that the player walks up to stays, but not the car that the player sits in.
+  addMarker({10, 0, 25}, MapMarker::Importance::Destination);
+  map.Player->SetParent(addMarker({10, 0, 20}, MapMarker::Importance::Destination).Object());
+  EXPECT_THAT(pins(), ElementsAre("0,100 300 m", "50,0 -", "-5,0 5 m"));
 }
 
 TEST_F(PackagesTest, ARopeHangsFollowsItsEndsAndFreezesWhenSwitchedOff) {

@@ -99,7 +99,7 @@ TEST_F(VehicleTest, SettlesAcceleratesBrakesReversesTurnsAndSlides) {
   SpeedUpTo(50);
   Drive({.Throttle = 0.4f, .Steer = 1}, 1);
   const float radius = Own.Controller->Speed() / Own.Controller->Body().AngularVelocity().y;
-  EXPECT_NEAR(radius, 13, 3);
+  EXPECT_NEAR(radius, 22, 3);
   EXPECT_LT(Slide(), 8);
 
   Drive({.Throttle = 1}, 1);
@@ -290,6 +290,28 @@ TEST_F(VehicleTest, AChaserShovesACarThatIsDrivenOffButNotOneThatRolls) {
   });
   EXPECT_LT(fastest, 0.1f) << "km/h gained in a step: it was pushed on";
   EXPECT_LT(seconds, 25);
+}
+
+// Keys are all or nothing. Full steering turns tightly at walking pace; at speed it asks less of
+// the tyres and comes in less suddenly, so that a key held a moment too long does not swing the car
+// round.
+TEST_F(VehicleTest, SteersTightlyAtWalkingPaceAndGentlyAtSpeed) {
+  for (const CarModel model : {CarModel::Hatchback, CarModel::Coupe, CarModel::Van}) {
+    SCOPED_TRACE(EnumName(model));
+    Begin(model);
+    for (int step = 0; step < 400; ++step) {
+      Drive({.Throttle = Kmh() < 10 ? 0.3f : 0, .Brake = Kmh() > 11 ? 0.2f : 0, .Steer = -1},
+            Clock::PhysicsStep);
+    }
+    const float radius = Own.Controller->Speed() / Own.Controller->Body().AngularVelocity().y;
+    EXPECT_LT(std::abs(radius), 5);
+
+    Begin(model);
+    SpeedUpTo(60);
+    const float heading = Heading();
+    Drive({.Throttle = 0.3f, .Steer = -1}, 1);
+    EXPECT_NEAR(heading - Heading(), 26, 5);  // degrees
+  }
 }
 
 }  // namespace

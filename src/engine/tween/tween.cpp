@@ -63,6 +63,12 @@ Tween Tween::Rotate(const Ref<SceneObject>& object, Quat rotation, double second
   });
 }
 
+Tween Tween::RotateLocal(const Ref<SceneObject>& object, Quat rotation, double seconds) {
+  return Start(object, Value::Rotation, seconds, [=, from = object->LocalRotation()](float share) {
+    object->SetLocalRotation(glm::slerp(from, rotation, share));
+  });
+}
+
 Tween Tween::Start(const Ref<Tracked>& target, Value value, double seconds,
                    std::function<void(float)> apply) {
   auto& tweens = TweenRunner::Current()._tweens;

@@ -28,6 +28,7 @@ class Tween {
   // Leaves the other two coordinates to whoever else sets them.
   static Tween MoveLocalY(const Ref<SceneObject>& object, float y, double seconds);
   static Tween Rotate(const Ref<SceneObject>& object, Quat rotation, double seconds);
+  static Tween RotateLocal(const Ref<SceneObject>& object, Quat rotation, double seconds);
 
   // Of anything with Opacity() and SetOpacity(), given by pointer, reference or Ref.
   template <class Target>

@@ -103,14 +103,15 @@ Routine CameraRaycast::MoveCameraToPos(Ref<SceneObject> door) {
   door->Send(&CarInteract::Action);
   co_await WaitSeconds(0.5);
 
-  WireCamera->SetParent(nullptr);
+  // It flies to the panel and stays there in the car's own space, since a car that this one was
+  // left touching may shove it on for a while.
+  WireCamera->SetParent(door->FindInParents<Enterable>(Inactive::Include)->CameraPosition);
   WireCamera->SetLocalScale(Vec3(1));
   WireCamera->SetActive(true);
-  const SceneObject& goal = *door->FindInParents<Enterable>(Inactive::Include)->CameraPosition;
-  Tween::Move(WireCamera, goal.Position(), FlightSeconds).OnComplete(this, [this, door] {
+  Tween::MoveLocal(WireCamera, {}, FlightSeconds).OnComplete(this, [this, door] {
     CameraReached(door);
   });
-  Tween::Rotate(WireCamera, goal.Rotation(), FlightSeconds);
+  Tween::RotateLocal(WireCamera, Quat(), FlightSeconds);
 }
 
 void CameraRaycast::CameraReached(const Ref<SceneObject>& door) {

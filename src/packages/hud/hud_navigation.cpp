@@ -9,8 +9,9 @@ namespace {
 
 constexpr float PinSize = 30;
 constexpr Vec2 DistanceSize{58, 22};
-// A marker as near as this is the car that the player sits in or stands at.
-constexpr float Underfoot = 7;
+// Metres. A marker as near as this would only hide the arrow. Nearer ones are still seen as the
+// player walks up to them: the car that is to be taken stays on the map until it is reached.
+constexpr float Underfoot = 1.5f;
 
 float HeadingOf(const Transform& object) { return ToEuler(object.Rotation()).y; }
 
@@ -43,6 +44,8 @@ void HudNavigation::OnCameraStep() {
 
   size_t used = 0;
   for (const MapMarker* marker : MapMarker::All()) {
+    // The car that the player sits in is where the arrow is.
+    if (Player->IsWithin(marker->Object())) continue;
     const Vec2 offset = _view.Undo(OnGround(marker->Object().Position()));
     const bool isOffTheMap =
         marker->Kind == MapMarker::Importance::Nearby && glm::length(offset) > Range;

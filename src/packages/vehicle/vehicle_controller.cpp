@@ -18,8 +18,9 @@ constexpr float Holding = 4;  // at a standstill, and so light that another car 
 constexpr float HandBraking = 7;
 
 constexpr float FullLock = glm::radians(38.0f);
-// Of full lock, each second.
+// Of full lock, each second: at walking pace, and at speed.
 constexpr float SteeringIn = 4.5f;
+constexpr float SteeringInAtSpeed = 2;
 constexpr float SteeringBack = 8;
 
 // The tyres can do this much more than is asked of them, and the rear ones a little more again.
@@ -28,6 +29,20 @@ constexpr float RearGrip = 1.15f;
 constexpr float HandBrakedGrip = 0.42f;
 
 bool IsFront(const WheelCollider& wheel) { return wheel.Object().LocalPosition().z > 0; }
+
+// From 0 at town pace to 1 on the open road, in metres a second.
+float Pace(float speed) {
+  constexpr float Town = 20 / 3.6f;
+  constexpr float OpenRoad = 90 / 3.6f;
+  return glm::smoothstep(Town, OpenRoad, std::abs(speed));
+}
+
+// The share of the tyres' grip that full steering asks for. A key is all or nothing, and at speed
+// one held a moment too long would swing the car round.
+float SteeringShare(float speed) {
+  constexpr float AtSpeed = 0.45f;
+  return glm::mix(1.0f, AtSpeed, Pace(speed));
+}
 
 }  // namespace
 
@@ -62,7 +77,8 @@ void VehicleController::OnPhysicsStep() {
   const DriveInput input = isDriven ? Controls : DriveInput();
   const float steer = Sane::Within(input.Steer, -1, 1);
   const bool isTurningIn = steer * _steer >= 0 && std::abs(steer) > std::abs(_steer);
-  const float reach = (isTurningIn ? SteeringIn : SteeringBack) * Clock::Delta();
+  const float turningIn = glm::mix(SteeringIn, SteeringInAtSpeed, Pace(Speed()));
+  const float reach = (isTurningIn ? turningIn : SteeringBack) * Clock::Delta();
   _steer = std::clamp(steer, _steer - reach, _steer + reach);
 
   const float brake = ReadPedals(input);
@@ -100,7 +116,8 @@ float VehicleController::Drift() const {
 float VehicleController::SteerAngle() const {
   constexpr float TyreSlip = glm::radians(1.5f);
   const float speed = Speed();
-  const float tightest = std::atan2(_wheelbase * Handling.Grip * Gravity, speed * speed) + TyreSlip;
+  const float grip = Handling.Grip * SteeringShare(speed);
+  const float tightest = std::atan2(_wheelbase * grip * Gravity, speed * speed) + TyreSlip;
   const float slide = Drift() - std::clamp(Drift(), -0.15f, 0.15f);
   return std::clamp(_steer * std::min(tightest, FullLock) + 0.6f * slide, -FullLock, FullLock);
 }
@@ -139,7 +156,8 @@ void VehicleController::Steady(bool isHandBraking) {
 
   const float speed = Speed();
   const float byLock = std::abs(speed) * std::tan(FullLock) / _wheelbase;
-  const float byGrip = Handling.Grip * Gravity / std::max(std::abs(speed), 1.0f);
+  const float byGrip =
+      Handling.Grip * SteeringShare(speed) * Gravity / std::max(std::abs(speed), 1.0f);
   const float fastest = std::min(byLock, isHandBraking ? std::max(byGrip, 2.0f) : byGrip);
   const float allowed = isHandBraking ? WidestSlide : WidestSlide / 3;
   const float wanted = _steer * std::copysign(fastest, speed) +

@@ -49,7 +49,7 @@ struct BrokenFile {
 class PartsFileTest : public testing::Test {
  protected:
   std::filesystem::path Write(const std::string& text) {
-    const std::filesystem::path path = Folder / "parts.json";
+    std::filesystem::path path = Folder / "parts.json";
     std::ofstream(path) << text;
     return path;
   }

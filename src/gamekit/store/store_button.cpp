@@ -10,7 +10,7 @@ namespace Kerbside {
 namespace {
 
 Ref<TRN_InAppController> Purchases() {
-  const Ref<TRN_InAppController> controller = TRN_InAppController::Instance();
+  Ref<TRN_InAppController> controller = TRN_InAppController::Instance();
   if (!controller) Log::Error("The shop needs a TRN_InAppController in the scene !");
   return controller;
 }

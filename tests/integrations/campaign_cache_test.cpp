@@ -47,8 +47,12 @@ TEST_F(CampaignCacheTest, TheBackendsListIsLaidOverTheCacheAndWhatItDropsIsDelet
          Campaign(2, "Two", "https://cdn.example/b/two.mp4"),
          Campaign(3, "Three", "https://cdn.example/c/three.mp4"),
          Campaign(5, "Five", "https://cdn.example/e/..%2F..%2Fvictim.mp4")});
-  for (const auto& [id, name] :
-       {std::pair(1, "one.mp4"), {2, "two.mp4"}, {3, "three.mp4"}, {9, "stray.mp4"}}) {
+  // With what a killed run left of a download, which no later one would finish.
+  for (const auto& [id, name] : {std::pair(1, "one.mp4"),
+                                 {1, "one.mp4.download"},
+                                 {2, "two.mp4"},
+                                 {3, "three.mp4"},
+                                 {9, "stray.mp4"}}) {
     MakeFile(VideoPath(id, name), 10);
   }
   MakeFile(Folders::Data() / "victim.mp4", 10);

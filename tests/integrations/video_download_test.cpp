@@ -146,7 +146,7 @@ TEST_F(VideoDownloadTest, AWrongAnswerFailsTheLoadAndLeavesNothingBehind) {
       {"/page.mp4", "QuorvikAds video response had unsupported content type 'text/html'."},
       {"/moved.mp4", "QuorvikAds video download failed: Refused a redirect to an insecure address"},
       {"/missing.mp4", "QuorvikAds video download failed: HTTP status 404"},
-      {"/empty.mp4", "QuorvikAds video download failed: "},
+      {"/empty.mp4", "QuorvikAds video download failed: The answer is empty"},
       {"/bytes.mp4", ""},
       {"https://untyped.invalid/clip.mp4", ""},
   };

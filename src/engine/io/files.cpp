@@ -16,10 +16,32 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// What the living SimulatedDiskFailure has set.
+struct DiskFailure {
+  int ErrorNumber = 0;
+  uint64_t BytesLeft = 0;
+};
+DiskFailure diskFailure;
+
+bool IsReadOnly() { return diskFailure.ErrorNumber == EROFS; }
+
+int Open(const fs::path& path, int flags) {
+  if ((flags & (O_WRONLY | O_RDWR)) != 0 && IsReadOnly()) {
+    errno = EROFS;
+    return -1;
+  }
+  return open(path.c_str(), flags | O_CLOEXEC, 0600);
+}
+
+// The system's error number, or 0.
+int Rename(const fs::path& from, const fs::path& to) {
+  if (IsReadOnly()) return EROFS;
+  return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
 class Descriptor {
  public:
-  Descriptor(const fs::path& path, int flags)
-      : _number(open(path.c_str(), flags | O_CLOEXEC, 0600)) {}
+  Descriptor(const fs::path& path, int flags) : _number(Open(path, flags)) {}
   ~Descriptor() {
     if (IsOpen()) close(_number);
   }
@@ -36,12 +58,18 @@ class Descriptor {
 // Both return the system's error number, or 0.
 int WriteAll(const Descriptor& file, std::string_view content) {
   if (!file.IsOpen()) return errno;
+  // A disk that fills up takes what it has room for, and then fails.
+  const int failure = content.size() > diskFailure.BytesLeft ? diskFailure.ErrorNumber : 0;
+  if (diskFailure.ErrorNumber != 0) {
+    content = content.substr(0, diskFailure.BytesLeft);
+    diskFailure.BytesLeft -= content.size();
+  }
   while (!content.empty()) {
     const ssize_t written = write(file.Number(), content.data(), content.size());
     if (written < 0 && errno != EINTR) return errno;
     if (written > 0) content.remove_prefix(static_cast<size_t>(written));
   }
-  return 0;
+  return failure;
 }
 
 int WriteDurably(const fs::path& path, std::string_view content) {
@@ -67,7 +95,7 @@ void MoveOnToNextGeneration(const fs::path& path, int number) {
   std::error_code ignored;  // a name that stays taken is then written over, or refuses to be
   if (number == Last || !fs::exists(Generation(path, number), ignored)) return;
   MoveOnToNextGeneration(path, number + 1);
-  fs::rename(Generation(path, number), Generation(path, number + 1), ignored);
+  Rename(Generation(path, number), Generation(path, number + 1));
 }
 
 }  // namespace
@@ -75,6 +103,13 @@ void MoveOnToNextGeneration(const fs::path& path, int number) {
 FileError::FileError(std::string_view verb, const fs::path& path, int errorNumber)
     : std::runtime_error(Format("Cannot {0} '{1}': {2}.", verb, path.string(),
                                 std::generic_category().message(errorNumber))) {}
+
+SimulatedDiskFailure::SimulatedDiskFailure(int errorNumber, uint64_t bytesLeft) {
+  if (diskFailure.ErrorNumber != 0) throw std::logic_error("The disk fails already.");
+  diskFailure = {errorNumber, bytesLeft};
+}
+
+SimulatedDiskFailure::~SimulatedDiskFailure() { diskFailure = {}; }
 
 std::string ReadFile(const fs::path& path) {
   const Descriptor file(path, O_RDONLY);
@@ -106,7 +141,7 @@ void ReplaceFile(const fs::path& path, std::string_view content) {
   // One fixed name, so that what a crash leaves behind is reused and never piles up.
   const fs::path temporary = path.string() + ".tmp";
   int error = WriteDurably(temporary, content);
-  if (error == 0 && std::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
+  if (error == 0) error = Rename(temporary, path);
   if (error != 0) {
     unlink(temporary.c_str());
     throw FileError("write", path, error);
@@ -118,7 +153,7 @@ void ReplaceFile(const fs::path& path, std::string_view content) {
 void MoveFileIntoPlace(const fs::path& finished, const fs::path& path) {
   const Descriptor file(finished, O_RDONLY | O_NOFOLLOW);
   if (!file.IsOpen() || fsync(file.Number()) != 0) throw FileError("write", path, errno);
-  if (std::rename(finished.c_str(), path.c_str()) != 0) throw FileError("write", path, errno);
+  if (const int error = Rename(finished, path)) throw FileError("write", path, error);
   const Descriptor directory(path.parent_path(), O_RDONLY | O_DIRECTORY);
   if (directory.IsOpen()) fsync(directory.Number());
 }
@@ -137,7 +172,7 @@ void AppendToFile(const fs::path& path, std::string_view content) {
 fs::path SetAside(const fs::path& path) {
   fs::path aside = path.string() + ".bad";
   MoveOnToNextGeneration(aside, 0);
-  if (std::rename(path.c_str(), aside.c_str()) != 0) throw FileError("set aside", path, errno);
+  if (const int error = Rename(path, aside)) throw FileError("set aside", path, error);
   return aside;
 }
 

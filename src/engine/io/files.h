@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -34,5 +35,16 @@ void AppendToFile(const std::filesystem::path& path, std::string_view content);
 // Moves a damaged file to its name plus ".bad", and returns that path. An earlier one may be the
 // only copy of something, so it moves on to ".bad.1", and so on up to ".bad.9".
 std::filesystem::path SetAside(const std::filesystem::path& path);
+
+// For tests: while one lives, the disk under these functions fails as a full or a read-only one
+// would, across engines. With ENOSPC, `bytesLeft` more bytes are written and then every write
+// fails; with EROFS no file is opened for writing, nor renamed. One at a time.
+class SimulatedDiskFailure {
+ public:
+  explicit SimulatedDiskFailure(int errorNumber, uint64_t bytesLeft = 0);
+  ~SimulatedDiskFailure();
+  SimulatedDiskFailure(const SimulatedDiskFailure&) = delete;
+  SimulatedDiskFailure& operator=(const SimulatedDiskFailure&) = delete;
+};
 
 }  // namespace Kerbside

@@ -87,7 +87,11 @@ bool VideoCache::TryDeleteFile(const fs::path& path) {
 void VideoCache::DeleteCachedVideo(const CampaignData& campaign) {
   const std::optional<Url> address = Url::Parse(campaign.VideoURL.value_or(""));
   const std::optional<std::string> name = address ? PlainFileName(*address) : std::nullopt;
-  if (name) TryDeleteFile(GetCampaignCacheDirectory(campaign) / *name);
+  if (!name) return;
+  const fs::path video = GetCampaignCacheDirectory(campaign) / *name;
+  TryDeleteFile(video);
+  // What a run that was killed left of its download, which no later one would finish.
+  TryDeleteFile(video.string() + std::string(DownloadSuffix));
 }
 
 void VideoCache::DeleteObsoleteCampaignCaches(const std::vector<CampaignData>& remote) {

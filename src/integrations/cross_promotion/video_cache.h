@@ -39,7 +39,7 @@ class VideoCache {
 
   // False when the file could not be deleted; a missing file is no failure.
   static bool TryDeleteFile(const std::filesystem::path& path);
-  // The video that the campaign's present address names.
+  // The video that the campaign's present address names, and any download of it.
   static void DeleteCachedVideo(const CampaignData& campaign);
   // Every campaign folder that none of `remote` owns, with its contents.
   static void DeleteObsoleteCampaignCaches(const std::vector<CampaignData>& remote);

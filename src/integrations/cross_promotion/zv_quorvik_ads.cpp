@@ -173,6 +173,9 @@ void ZV_QuorvikAds::OnSpotlightPlaybackFailed(const std::string& message) {
   const std::string text = Format("Spotlight video playback failed for project Id ({0}): {1}",
                                   _activeCampaign->ProjectId, message);
   QuorvikLog::Warning(text);
+  // Kept, a damaged video would be ready again at its every turn and fail again: its campaign's
+  // next turn downloads it afresh. Before the event, whose listeners may hide the show.
+  if (!_activeLocalPath.empty()) VideoCache::TryDeleteFile(_activeLocalPath);
   RaiseSpotlightEvent(_activeWasShown ? AdEventType::AdClosed : AdEventType::AdFailedToShow, text);
   HideAd();
   QueueNextCampaign();

@@ -37,8 +37,11 @@ std::optional<std::string> FindFault(const WebRequest& request, bool isTooLarge,
   if (contentType && !IsVideoType(*contentType)) {
     return Format("QuorvikAds video response had unsupported content type '{0}'.", *contentType);
   }
-  if (request.Result() == WebResult::Success && fileBytes > 0) return std::nullopt;
-  return "QuorvikAds video download failed: " + request.ErrorText();
+  const bool isSuccess = request.Result() == WebResult::Success;
+  if (isSuccess && fileBytes > 0) return std::nullopt;
+  // A success has no error text of its own.
+  return "QuorvikAds video download failed: " +
+         (isSuccess ? std::string("The answer is empty") : request.ErrorText());
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <sys/resource.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 
 #include "engine/io/config.h"
 #include "engine/io/crypto.h"
@@ -55,6 +57,48 @@ TEST(ReplaceFile, LeavesTheOldContentWhenTheDiskFillsOrTheProcessDies) {
   ReplaceFile(file, "new");
   EXPECT_EQ(ReadFile(file), "new");
   EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), {}), 1);
+}
+
+TEST(SimulatedDiskFailure, LeavesEachFileAsItWasAndNamesTheReason) {
+  const TemporaryFolder folder;
+  const fs::path file = folder / "file";
+  const fs::path finished = folder / "finished";
+  const std::pair<std::string_view, std::function<void()>> writes[] = {
+      {"replace", [&] { ReplaceFile(file, "new"); }},
+      {"append", [&] { AppendToFile(file, "new"); }},
+      {"move into place", [&] { MoveFileIntoPlace(finished, file); }},
+      {"set aside", [&] { SetAside(file); }},
+  };
+  // What fails on each disk: a full one takes what it has room for, a read-only one nothing.
+  const std::tuple<int, uint64_t, std::vector<std::string_view>> disks[] = {
+      {ENOSPC, 0, {"replace", "append"}},
+      {ENOSPC, 2, {"replace", "append"}},
+      {EROFS, 0, {"replace", "append", "move into place", "set aside"}},
+  };
+  for (const auto& [error, room, failing] : disks) {
+    for (const auto& [name, write] : writes) {
+      SCOPED_TRACE(Format("{0} with {1} bytes left: {2}", std::strerror(error), room, name));
+      ReplaceFile(file, "old");
+      ReplaceFile(finished, "finished");
+      const bool shouldFail = std::ranges::count(failing, name) > 0;
+      std::string failure;
+      {
+        const SimulatedDiskFailure disk(error, room);
+        try {
+          write();
+        } catch (const FileError& thrown) {
+          failure = thrown.what();
+        }
+      }
+      EXPECT_EQ(failure.empty(), !shouldFail) << failure;
+      if (shouldFail) {
+        EXPECT_THAT(failure, testing::EndsWith(Format(": {0}.", std::strerror(error))));
+        EXPECT_EQ(ReadFile(file), "old");
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 2);
+      }
+      fs::remove_all(folder / "file.bad");
+    }
+  }
 }
 
 class PreferencesTest : public EngineTest {

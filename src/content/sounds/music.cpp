@@ -1,6 +1,8 @@
 #include "content/sounds/music.h"
 
 #include <array>
+#include <memory>
+#include <vector>
 
 #include "content/sounds/instruments.h"
 
@@ -10,6 +12,16 @@ namespace {
 using namespace Instruments;
 
 constexpr int BeatsInABar = 4;
+constexpr int BarsInALoop = 8;
+constexpr double MenusBeat = 60.0 / 84;  // seconds
+constexpr double GamePlayBeat = 60.0 / 116;
+
+constexpr double LoopSeconds(double beat) { return BarsInALoop * BeatsInABar * beat; }
+
+// Each takes a good part of a second, which a start should not wait for.
+SharedClip ComposedAside(double seconds, std::vector<int16_t> (*compose)()) {
+  return std::make_shared<SoundClip>(Synthesiser::SampleCount(seconds), compose);
+}
 
 // Pitches are piano keys, as NoteFrequency takes them.
 struct Chord {
@@ -23,8 +35,8 @@ struct MelodyNote {
   double Beats;
 };
 
-SharedClip ComposeMenus() {
-  constexpr double Beat = 60.0 / 84;
+std::vector<int16_t> ComposeMenus() {
+  constexpr double Beat = MenusBeat;
   constexpr double Swing = 0.62;  // where in its beat the off-beat falls
   constexpr Chord Bars[] = {
       {45, {55, 59, 60, 64}}, {41, {57, 60, 64, 67}}, {48, {55, 59, 62, 64}},
@@ -54,7 +66,8 @@ SharedClip ComposeMenus() {
       {30, 68, 2},
   };
 
-  Synthesiser song(std::size(Bars) * BeatsInABar * Beat, Synthesiser::Kind::Loop);
+  static_assert(std::size(Bars) == BarsInALoop);
+  Synthesiser song(LoopSeconds(Beat), Synthesiser::Kind::Loop);
   for (const auto& [beat, pitch, beats] : Melody)
     Bell(song, {beat * Beat, beats * Beat, pitch, 0.3f});
   song.Echo(Beat * 1.5, 0.28f);
@@ -75,11 +88,11 @@ SharedClip ComposeMenus() {
     }
     bar += BeatsInABar * Beat;
   }
-  return song.Finish(0.5f);  // leaves room for the effects
+  return song.FinishSamples(0.5f);  // leaves room for the effects
 }
 
-SharedClip ComposeGamePlay() {
-  constexpr double Beat = 60.0 / 116;
+std::vector<int16_t> ComposeGamePlay() {
+  constexpr double Beat = GamePlayBeat;
   constexpr double Eighth = Beat / 2;
   constexpr Chord Bars[] = {
       {38, {62, 65, 69, 74}}, {38, {62, 65, 69, 72}}, {34, {62, 65, 70, 74}},
@@ -90,7 +103,8 @@ SharedClip ComposeGamePlay() {
   constexpr int Arpeggio[] = {0, 2, 1, 3, 2, 1, 3, 2};
   constexpr float BassLine[] = {0, 0, 12, 0, 0, 12, 0, 7};
 
-  Synthesiser song(std::size(Bars) * BeatsInABar * Beat, Synthesiser::Kind::Loop);
+  static_assert(std::size(Bars) == BarsInALoop);
+  Synthesiser song(LoopSeconds(Beat), Synthesiser::Kind::Loop);
   const auto forEachEighth = [&](const auto& play) {
     int count = 0;
     for (const Chord& chord : Bars) {
@@ -111,18 +125,18 @@ SharedClip ComposeGamePlay() {
     Pad(song, {start, BeatsInABar * Beat, chord.Voices[0] - 12, 0.1f});
     Pad(song, {start, BeatsInABar * Beat, chord.Voices[1] - 12, 0.1f});
   });
-  return song.Finish(0.95f);
+  return song.FinishSamples(0.95f);
 }
 
 }  // namespace
 
 SharedClip Menus() {
-  static const SharedClip clip = ComposeMenus();
+  static const SharedClip clip = ComposedAside(LoopSeconds(MenusBeat), &ComposeMenus);
   return clip;
 }
 
 SharedClip GamePlay() {
-  static const SharedClip clip = ComposeGamePlay();
+  static const SharedClip clip = ComposedAside(LoopSeconds(GamePlayBeat), &ComposeGamePlay);
   return clip;
 }
 

@@ -38,7 +38,7 @@ void SoundSource::Play() {
 void SoundSource::PlayOnce(SharedClip clip, float volume) { Begin(std::move(clip), volume, true); }
 
 void SoundSource::Begin(SharedClip clip, float volume, bool isOneShot) {
-  if (!clip || clip->Samples().empty() || !IsInPlay()) return;
+  if (!clip || clip->SampleCount() == 0 || !IsInPlay()) return;
   if (_playbacks.size() >= MostPlaybacks) {
     _playbacks.erase(std::ranges::find(_playbacks, true, &Playback::IsOneShot));
   }

@@ -10,7 +10,7 @@ namespace {
 constexpr float Rate = SoundClip::SampleRate;
 constexpr float Turn = 2 * std::numbers::pi_v<float>;
 
-size_t SampleCount(double seconds) {
+size_t SamplesIn(double seconds) {
   return seconds > 0 ? static_cast<size_t>(std::lround(seconds * Rate)) : 0;
 }
 
@@ -52,12 +52,13 @@ float Ramp(size_t samples, float seconds) {
 
 float NoteFrequency(float note) { return 440 * std::exp2((note - 69) / 12); }
 
-Synthesiser::Synthesiser(double seconds, Kind kind)
-    : _samples(std::max<size_t>(1, SampleCount(seconds))), _kind(kind) {}
+size_t Synthesiser::SampleCount(double seconds) { return std::max<size_t>(1, SamplesIn(seconds)); }
+
+Synthesiser::Synthesiser(double seconds, Kind kind) : _samples(SampleCount(seconds)), _kind(kind) {}
 
 Synthesiser& Synthesiser::Add(const Tone& tone) {
-  const size_t first = SampleCount(tone.Start);
-  const size_t count = SampleCount(tone.Seconds);
+  const size_t first = SamplesIn(tone.Start);
+  const size_t count = SamplesIn(tone.Seconds);
   const double ratio = tone.EndFrequency > 0 ? tone.EndFrequency / tone.Frequency : 1;
   const double glide = std::pow(ratio, 1.0 / static_cast<double>(std::max<size_t>(count, 1)));
   const double decay = tone.HalfLife > 0 ? std::exp2(-1.0 / (tone.HalfLife * Rate)) : 1;
@@ -92,7 +93,7 @@ Synthesiser& Synthesiser::Echo(double delay, float strength) {
   const std::vector<float> dry = _samples;
   float gain = strength;
   for (int repeat = 1; repeat <= MostRepeats && gain > Inaudible; ++repeat, gain *= strength) {
-    const size_t offset = SampleCount(delay * repeat);
+    const size_t offset = SamplesIn(delay * repeat);
     for (size_t i = 0; i < dry.size(); ++i) Mix(offset + i, dry[i] * gain);
   }
   return *this;
@@ -107,6 +108,10 @@ void Synthesiser::Mix(size_t index, float sample) {
 }
 
 SharedClip Synthesiser::Finish(float peak) const {
+  return std::make_shared<SoundClip>(FinishSamples(peak));
+}
+
+std::vector<int16_t> Synthesiser::FinishSamples(float peak) const {
   constexpr float ClosingFade = 0.005f;  // a sound cut off at the end must not click
   float loudest = 0;
   for (const float sample : _samples) loudest = std::max(loudest, std::abs(sample));
@@ -117,7 +122,7 @@ SharedClip Synthesiser::Finish(float peak) const {
     const float fade = _kind == Kind::Once ? Ramp(samples.size() - 1 - i, ClosingFade) : 1;
     samples[i] = static_cast<int16_t>(std::lround(_samples[i] * scale * fade));
   }
-  return std::make_shared<SoundClip>(std::move(samples));
+  return samples;
 }
 
 }  // namespace Kerbside

@@ -48,6 +48,10 @@ class Synthesiser {
   Synthesiser& Echo(double delay, float strength);
   // Scaled so that its loudest sample is `peak`.
   SharedClip Finish(float peak = 0.8f) const;
+  // The same samples, for a clip that is made aside.
+  std::vector<int16_t> FinishSamples(float peak = 0.8f) const;
+  // In a clip of that length.
+  static size_t SampleCount(double seconds);
 
  private:
   void Mix(size_t index, float sample);

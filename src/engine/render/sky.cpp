@@ -38,9 +38,11 @@ void AddRings(Geometry& sky, Quat axis, std::initializer_list<float> degrees,
 
 }  // namespace
 
+// Only down to the horizon: below it the sky has the colour of the horizon, which the picture is
+// cleared to, and the ground covers it anyway. Each pixel of it would cost a depth test.
 Geometry BuildSky(const Atmosphere& air) {
   Geometry sky;
-  AddRings(sky, Facing(Axis::Up), {0, 30, 44, 53, 60, 66, 71, 76, 80, 84, 87, 90, 120, 180},
+  AddRings(sky, Facing(Axis::Up), {0, 30, 44, 53, 60, 66, 71, 76, 80, 84, 87, 90},
            [&](Vec3 direction, float) { return SkyColor(air, direction); });
 
   const Color sun = glm::mix(air.Sunlight, Colors::White, 0.75f);

@@ -5,8 +5,8 @@
 
 namespace Kerbside {
 
-// A globe of radius 1, seen from inside, with the sky's colours and the sun painted on its
-// vertices.
+// A dome of radius 1 over the horizon, seen from inside, with the sky's colours and the sun painted
+// on its vertices.
 Geometry BuildSky(const Atmosphere& air);
 
 }  // namespace Kerbside

@@ -48,9 +48,12 @@ bool LeavesPressesToTheWorld(const SceneObject& widget) {
   return catches && onlyReadsDrags;
 }
 
-std::vector<Ref<InGameAdPlacement>> PlacementsInPlay() {
+// Into `copy`, which keeps its memory from frame to frame.
+const std::vector<Ref<InGameAdPlacement>>& PlacementsInPlay(
+    std::vector<Ref<InGameAdPlacement>>& copy) {
   const std::span<const Ref<InGameAdPlacement>> placements = InGameAdPlacement::InPlay();
-  return {placements.begin(), placements.end()};
+  copy.assign(placements.begin(), placements.end());
+  return copy;
 }
 
 }  // namespace
@@ -88,7 +91,7 @@ void LocalInGameAdService::OnFrame() {
     std::erase_if(_faces, [](const auto& entry) { return !entry.second.IsComplete; });
     _nextRepaint = Clock::After(RepaintSeconds, TimeBase::Real);
   }
-  for (const Ref<InGameAdPlacement>& placement : PlacementsInPlay()) {
+  for (const Ref<InGameAdPlacement>& placement : PlacementsInPlay(_inPlay)) {
     if (!placement) continue;
     if (_isReady) AdvertiserOf(*placement);
     if (const SharedTexture& face = FaceFor(*placement); placement->Shows() != face)

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "engine/ui/label.h"
 #include "services/ingame_ads/audio_ad_player.h"
@@ -68,6 +69,7 @@ class LocalInGameAdService final : public LocalService, public InGameAdService {
   uint64_t _pressesNotedIn = 0;                           // frame
   std::map<std::optional<size_t>, BillboardFace> _faces;  // by advertiser; none is vacant
   double _nextRepaint = 0;                                // real time
+  std::vector<Ref<InGameAdPlacement>> _inPlay;            // as a frame began
   Ref<AudioAdPlayer> _audio;
   Ref<Label> _overlay;
 };

@@ -13,7 +13,6 @@
 namespace Kerbside {
 namespace {
 
-
 struct Post {
   std::string Query = "pid=4127&platform=Google&version=1.2";
   std::vector<WebField> Headers = {{"signature", "open sesame"}, {"userid", "Abc123"}};

@@ -2,6 +2,7 @@
 
 #include "engine/audio/listener.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/scene_loader.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/ui_builder.h"
 #include "packages/touch/touchpad.h"
@@ -303,6 +304,34 @@ TEST_F(InGameAdServiceTest, AnAudioAdIsAQuietJingleOfSomeSixSecondsWithABadgeWhi
   }
   EXPECT_EQ(sound->Clip, first);
   EXPECT_EQ(Impressions.size(), 1 + InGameAdvertisers().size());
+}
+
+// Its badge lies under the banner at the top, clear of the hints and panels at the bottom, and it
+// goes with the scene that the jingle began in, which also ends the jingle uncounted.
+TEST_F(InGameAdServiceTest, AnAudioAdIsBadgedUnderTheBannerAndEndsWithItsScene) {
+  Service->Object().KeepAcrossScenes();
+  Board->Object().SetActive(false);
+  Start();
+  Service->PlayAudioAd();
+  RunFrame();
+  const Ref<SceneObject> badge = FindObjectByName("AudioAdBadge");
+  ASSERT_TRUE(badge);
+  const Rect bounds = badge->FindChild("Panel")->Find<UiRect>()->ScreenBounds();
+  EXPECT_LE(bounds.Max.y, 720 - 50);
+  EXPECT_GE(bounds.Min.y, 720 - 120);
+
+  RunSeconds(2);
+  SceneLoader::Load("Empty");
+  RunFrame();
+  EXPECT_FALSE(FindObjectByName("AudioAdBadge"));
+  EXPECT_FALSE(Service->Object().Find<SoundSource>()->IsPlaying());
+  RunSeconds(10);
+  EXPECT_THAT(Impressions, IsEmpty());
+
+  // The next one plays and counts as before.
+  Service->PlayAudioAd();
+  RunSeconds(8);
+  EXPECT_THAT(Impressions, SizeIs(1));
 }
 
 TEST_F(InGameAdServiceTest, ItsDebugOverlayTellsWhatEachPlacementIsDoing) {

@@ -5,6 +5,7 @@
 
 #include "engine/audio/synthesiser.h"
 #include "engine/core/clock.h"
+#include "engine/scene/scene_loader.h"
 #include "engine/ui/ui_builder.h"
 
 namespace Kerbside {
@@ -13,6 +14,9 @@ namespace {
 constexpr double Beat = 0.46;  // seconds
 constexpr int Beats = 13;
 constexpr float BarHeight = 22;  // canvas units, at the loudest
+// Just under a standard banner at the top middle, which is 50 canvas units tall: the game's own
+// panels and hints leave that strip free.
+constexpr float BadgeTop = 56;  // canvas units
 
 void AddNote(Synthesiser& jingle, double beat, double beats, float pitch, float gain) {
   jingle.Add({.Shape = Wave::Triangle,
@@ -70,6 +74,20 @@ void AudioAdPlayer::OnCreate() {
   _sound = Object().Add<SoundSource>();
   _sound->Volume = Volume;
   BuildBadge();
+  SceneLoader::OnActiveSceneChanged().Add(this, &AudioAdPlayer::OnSceneChanged);
+}
+
+void AudioAdPlayer::OnDestroy() {
+  SceneLoader::OnActiveSceneChanged().Remove(this, &AudioAdPlayer::OnSceneChanged);
+}
+
+// A jingle belongs to the scene that it began in: it is not heard through a loading screen, and
+// what is cut short is not counted.
+void AudioAdPlayer::OnSceneChanged(const std::string& /*from*/, const std::string& /*to*/) {
+  if (!IsPlaying()) return;
+  _onPlayedThrough = nullptr;
+  _sound->Stop();
+  _badge->SetActive(false);
 }
 
 void AudioAdPlayer::BuildBadge() {
@@ -78,7 +96,7 @@ void AudioAdPlayer::BuildBadge() {
   screen.Add<Canvas>(ScreenOrder::AdViews);
   const Built<Image> panel = UiBuilder(screen)
                                  .AddBox("Panel", WithOpacity(Theme::Panel, 0.88f), 22)
-                                 .At(Anchor::Bottom, {0, 22}, {304, 44});
+                                 .At(Anchor::Top, {0, -BadgeTop}, {304, 44});
   panel->BorderWidth = 1;
   panel->BorderColor = Theme::Edge;
   for (int i = 0; i < 3; ++i) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "engine/audio/sound_source.h"
@@ -13,7 +14,7 @@
 namespace Kerbside {
 
 // Plays audio ads one at a time: an advertiser's short jingle, quietly under the game's own sound,
-// with a small badge at the bottom of the screen while it lasts.
+// with a small badge at the top of the screen while it lasts. A change of scene ends it.
 class AudioAdPlayer final : public Component {
  public:
   // Of the jingle's full loudness.
@@ -21,7 +22,8 @@ class AudioAdPlayer final : public Component {
 
   bool IsPlaying() const { return _badge && _badge->IsActive(); }
   // `onPlayedThrough` comes once the jingle has been heard to its end: while all sound is paused,
-  // in the background or with the game muted, it waits. Never when the player leaves play first.
+  // in the background or with the game muted, it waits. Never when the player leaves play, or the
+  // scene changes, first.
   void Play(const InGameAdvertiser& advertiser, std::function<void()> onPlayedThrough);
 
  private:
@@ -30,6 +32,8 @@ class AudioAdPlayer final : public Component {
   void OnCreate() override;
   void OnFrame() override;
   void OnDisable() override { _onPlayedThrough = nullptr; }
+  void OnDestroy() override;
+  void OnSceneChanged(const std::string& from, const std::string& to);
   // Made once for each advertiser, since making one takes most of a frame.
   const SharedClip& JingleOf(const InGameAdvertiser& advertiser);
   void BuildBadge();

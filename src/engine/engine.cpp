@@ -173,4 +173,8 @@ bool Engine::IsWaitingForOutside() const {
   return _facilities->Network.HasOpenTransfers() || _facilities->Videos.IsWaiting();
 }
 
+bool Engine::IsWaitingForPictures() const {
+  return !_facilities->Network.HasOpenTransfers() && _facilities->Videos.IsWaiting();
+}
+
 }  // namespace Kerbside

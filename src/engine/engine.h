@@ -63,6 +63,9 @@ class Engine {
   // While a web request is out, or a video's decoder has yet to reach the picture that is due. A
   // host with a virtual clock keeps to real time while this holds.
   bool IsWaitingForOutside() const;
+  // While a video's decoder, on a thread of its own, has yet to reach the picture that is due and
+  // no web request is out: what only the speed of this machine holds up.
+  bool IsWaitingForPictures() const;
 
  private:
   struct Facilities;

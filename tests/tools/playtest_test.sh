@@ -39,3 +39,43 @@ done
 typed() { play 'tap "Review"\nmonkey 4\ndump\nshot '"$1" --size 320x180 --seed "$2"; }
 [[ $(typed a.png 3) == "$(typed b.png 3)" ]] && cmp a.png b.png || fail "one seed gave two runs"
 [[ $(typed a.png 3) != "$(typed b.png 4)" ]] || fail "two seeds gave one run"
+
+# together "COMMAND... NAME"...: runs them at once, each writing NAME.txt, and fails unless all do.
+together() {
+  local pids=() pid
+  for run in "$@"; do
+    $run >"${run##* }.txt" &
+    pids+=($!)
+  done
+  for pid in "${pids[@]}"; do wait "$pid" || fail "a run failed"; done
+}
+same() { cmp -s "$1.txt" "$2.txt" && cmp -s "$1.png" "$2.png"; }
+
+# So does the whole game: a level that the autopilot and random input play, and the game from its
+# first start. Another seed, or another step, gives another run.
+level() {
+  printf 'tap "Allow"\nautopilot 20\nkey %s 0.5\nmonkey 5\ndump\nshot %s.png\n' "$1" "$3" |
+    "$playtest" --scene GamePlay --size 320x180 --seed "$2" -
+}
+game() { printf 'monkey 40\ndump\nshot %s.png\n' "$1" | "$playtest" --size 320x180 --seed 2 -; }
+together "level A 5 a" "level A 5 b" "level A 6 c" "level D 5 d" "game e" "game f"
+same a b || fail "one seed gave two runs of a level"
+! same a c || fail "two seeds gave one run of a level"
+! same a d || fail "two scripts gave one run of a level"
+same e f || fail "one seed gave two runs of the game"
+
+# A video shows the pictures of the game's time, not those that its decoder has reached, whether
+# the frames are drawn, which is slow, or not, on a machine kept busy: both ways take 18 frames
+# before each shot.
+spotlight() {
+  local frames='wait 0.3'
+  [[ $1 == drawn ]] && frames='fps 17'
+  {
+    printf 'tap "InitializeButton"\ntap "CloseAd"\nwait 8\ntap "ShowSpotlightButton"\n'
+    for shot in 1 2 3 4; do printf '%s\nshot %s.png\n' "$frames" "$2$shot"; done
+  } | "$playtest" --scene MediationDemo -
+}
+together "spotlight drawn g" "spotlight waited h" "spotlight waited i" "spotlight waited j"
+for shot in {h,i,j}{1,2,3,4}; do
+  cmp "g${shot:1}.png" "$shot.png" || fail "a video showed other pictures when its frames were drawn"
+done

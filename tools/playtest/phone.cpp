@@ -46,8 +46,7 @@ Engine& Phone::Game() {
 }
 
 void Phone::RunFrame(PictureOutput* picture) {
-  if (Game().IsWaitingForOutside())
-    std::this_thread::sleep_for(std::chrono::duration<double>(FrameSeconds));
+  WaitForTheOutside();
   if (const auto touch = Ads.NextTouch()) Game().Feed(*touch);
   ++_frames;
   Game().RunFrame(FrameSeconds, picture);
@@ -55,6 +54,18 @@ void Phone::RunFrame(PictureOutput* picture) {
   if (!Application::IsQuitRequested()) return;
   Log::Info("The game quits.");
   RestartsAfterQuit ? Restart() : SwitchOff();
+}
+
+// A web request keeps to real time. A video's pictures come from a thread at this machine's speed,
+// so the clock waits for them, and a script shows the same pictures however busy the machine is.
+void Phone::WaitForTheOutside() {
+  using namespace std::chrono;
+  constexpr seconds MostForPictures{5};
+  for (const auto start = steady_clock::now();
+       Game().IsWaitingForPictures() && steady_clock::now() - start < MostForPictures;) {
+    std::this_thread::sleep_for(milliseconds(1));
+  }
+  if (Game().IsWaitingForOutside()) std::this_thread::sleep_for(duration<double>(FrameSeconds));
 }
 
 void Phone::ThrowIfCaught() {

@@ -57,6 +57,7 @@ class Phone {
  private:
   Engine& Game();
   void RunFrame(PictureOutput* picture = nullptr);
+  void WaitForTheOutside();
   void ThrowIfCaught();
 
   std::optional<TemporaryFolder> _folder;

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <utility>
 
+#include "engine/audio/listener.h"
 #include "engine/core/format.h"
 #include "engine/core/plane_geometry.h"
 #include "engine/scene/scene_loader.h"
@@ -31,8 +32,9 @@ std::string Quoted(std::string_view text) {
 }
 
 void PrintScreen() {
-  std::cout << Format("scene {0}\ntime scale {1}\n", SceneLoader::ActiveSceneName(),
-                      Clock::Scale());
+  std::cout << Format("scene {0}\ntime scale {1}\ngame time {2:F2}\nsound {3}{4}\n",
+                      SceneLoader::ActiveSceneName(), Clock::Scale(), Clock::Now(),
+                      Listener::Volume(), Listener::IsPaused() ? " paused" : "");
   for (const std::string& text : VisibleTexts()) std::cout << Format("text {0}\n", Quoted(text));
   for (const auto& [name, label, point] : PressableControls()) {
     std::cout << Format("control {0} {1} at {2:0} {3:0}\n", Quoted(name), Quoted(label), point.x,

@@ -18,21 +18,11 @@ BOOST_DESCRIBE_STRUCT(PartRecord, (),
                        SpringRate, AbsorberDamping, BrakingEfficiency, WiderOffset,
                        WheelColliderOffset, GearRatios, TopGear, Style, Shape, Size))
 BOOST_DESCRIBE_STRUCT(VinylRecord, (), (Name, Pattern))
+BOOST_DESCRIBE_STRUCT(CarHeader, (), (CarName, Look, Paint, Rims, Vinyls))
 
 namespace {
 
 using namespace Dorvel;
-
-// A car as the file has it, less its two lists of parts, which are read part by part so that a
-// fault names its part.
-struct CarHeader {
-  std::string CarName;
-  CarModel Look = CarModel::Hatchback;
-  std::vector<uint8_t> Paint;
-  std::vector<uint8_t> Rims;
-  std::vector<VinylRecord> Vinyls;
-};
-BOOST_DESCRIBE_STRUCT(CarHeader, (), (CarName, Look, Paint, Rims, Vinyls))
 
 constexpr const char* CarLists[] = {"Parts", "Shop"};
 constexpr const char* CornerNames[] = {"FL", "FR", "RL", "RR"};
@@ -157,12 +147,7 @@ CarRecord ReadCar(const Json& json, const std::filesystem::path& path, size_t in
   CarRecord car;
   try {
     RequireKnownFields<CarHeader>(json, {"Parts", "Shop"});
-    const CarHeader header = ReadFields<CarHeader>(json);
-    car.CarName = header.CarName;
-    car.Look = header.Look;
-    car.Paint = header.Paint;
-    car.Rims = header.Rims;
-    car.Vinyls = header.Vinyls;
+    static_cast<CarHeader&>(car) = ReadFields<CarHeader>(json);
     if (car.CarName.empty()) throw Fault{"CarName", "It must not be empty."};
     for (const auto& [field, colour] : {std::pair("Paint", &car.Paint), {"Rims", &car.Rims}}) {
       if (colour->size() != 3) throw Fault{field, "It must be red, green and blue."};

@@ -71,13 +71,17 @@ struct VinylRecord {
   VinylPattern Pattern = VinylPattern::Clean;
 };
 
-struct CarRecord {
+// A car less its two lists of parts, which are read part by part so that a fault names its part.
+struct CarHeader {
   std::string CarName;
   CarModel Look = CarModel::Hatchback;
   // Red, green and blue.
   std::vector<uint8_t> Paint;
   std::vector<uint8_t> Rims;
   std::vector<VinylRecord> Vinyls;
+};
+
+struct CarRecord : CarHeader {
   std::vector<PartRecord> Parts;  // mounted, as the car stands
   std::vector<PartRecord> Shop;
 
